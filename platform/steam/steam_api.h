@@ -1,0 +1,44 @@
+// steam_api.h: the Steam client stand-in: a local Workshop and lobby service on this machine.
+//
+// Include this one header. The session is process-wide:
+// - SteamAPI_Init succeeds when the local client is set up (a data directory holding an account,
+//   see the admin tool brix-steam) and an app id is known (environment variable SteamAppId, else
+//   the first number in steam_appid.txt in the working directory). Otherwise it prints why on
+//   standard error and returns false: the "client not running" case. A signed-out account still
+//   initialises; its requests then answer k_EResultNotLoggedOn.
+// - The data directory is $BRIX_STEAM_DATA_DIR, else $XDG_DATA_HOME/brix-steam, else
+//   ~/.local/share/brix-steam. The account is $BRIX_STEAM_ACCOUNT (an account id), else the
+//   store's default account. Several processes share one data directory safely.
+// - SteamAPI_RunCallbacks delivers every answer and notification, on the calling thread; call it
+//   often (an idle call is cheap). Requests never answer inside the request itself.
+// - The accessors return null before a successful SteamAPI_Init and after SteamAPI_Shutdown.
+// - SteamAPI_Shutdown ends the session (waiting for a submission in progress); pending answers
+//   are dropped, registrations stay. SteamAPI_Init may then be called again.
+#pragma once
+
+#include "platform/steam/CCallResult.h"
+#include "platform/steam/CCallback.h"
+#include "platform/steam/CCallbackBase.h"
+#include "platform/steam/CSteamID.h"
+#include "platform/steam/EResult.h"
+#include "platform/steam/ISteamApps.h"
+#include "platform/steam/ISteamFriends.h"
+#include "platform/steam/ISteamMatchmaking.h"
+#include "platform/steam/ISteamUGC.h"
+#include "platform/steam/ISteamUser.h"
+#include "platform/steam/ISteamUtils.h"
+#include "platform/steam/SteamFaults.h"
+#include "platform/steam/SteamMatchmakingRecords.h"
+#include "platform/steam/SteamTypes.h"
+#include "platform/steam/SteamUGCRecords.h"
+
+bool SteamAPI_Init();
+void SteamAPI_RunCallbacks();
+void SteamAPI_Shutdown();
+
+ISteamUGC* SteamUGC();
+ISteamUser* SteamUser();
+ISteamUtils* SteamUtils();
+ISteamFriends* SteamFriends();
+ISteamMatchmaking* SteamMatchmaking();
+ISteamApps* SteamApps();
