@@ -1,0 +1,108 @@
+#include "platform/os/FileCopy.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace
+{
+bool WriteAll(int descriptor, const char* data, ssize_t size)
+{
+    while (size > 0)
+    {
+        const ssize_t written = write(descriptor, data, static_cast<size_t>(size));
+        if (written < 0)
+        {
+            if (errno == EINTR)
+            {
+                continue;
+            }
+            return false;
+        }
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+bool CopyContents(int from, int to)
+{
+    char buffer[64 * 1024];
+    for (;;)
+    {
+        const ssize_t count = read(from, buffer, sizeof(buffer));
+        if (count == 0)
+        {
+            return true;
+        }
+        if (count < 0)
+        {
+            if (errno == EINTR)
+            {
+                continue;
+            }
+            return false;
+        }
+        if (!WriteAll(to, buffer, count))
+        {
+            return false;
+        }
+    }
+}
+
+bool CopyToNewFile(int source, const struct stat& sourceInfo, std::string& temporaryPath)
+{
+    const int target = mkstemp(temporaryPath.data());
+    if (target < 0)
+    {
+        return false;
+    }
+    bool copied = CopyContents(source, target) && fchmod(target, sourceInfo.st_mode & 07777) == 0;
+    const int savedError = errno;
+    copied = close(target) == 0 && copied;
+    if (!copied)
+    {
+        unlink(temporaryPath.c_str());
+        errno = savedError;
+    }
+    return copied;
+}
+}
+
+bool FileCopy::CopyReplacingTarget(const std::string& source, const std::string& target)
+{
+    const int from = open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (from < 0)
+    {
+        return false;
+    }
+    struct stat info;
+    if (fstat(from, &info) != 0)
+    {
+        close(from);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode))
+    {
+        close(from);
+        errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        return false;
+    }
+    std::string temporaryPath = target + ".copy-XXXXXX";
+    const bool copied = CopyToNewFile(from, info, temporaryPath);
+    close(from);
+    if (!copied)
+    {
+        return false;
+    }
+    if (rename(temporaryPath.c_str(), target.c_str()) != 0)
+    {
+        const int savedError = errno;
+        unlink(temporaryPath.c_str());
+        errno = savedError;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,17 @@
+// FileCopy: copies one file's bytes to another path, replacing what was there.
+//
+// The copy is written to a new file beside the target and then renamed over it, so the target
+// is either the old file or the complete copy, never a half-written one; a link at the target is
+// replaced, not followed. The copy takes the source's permission bits (a read-only source gives a
+// read-only copy). Only regular files are copied.
+#pragma once
+
+#include <string>
+
+class FileCopy
+{
+public:
+    // False, with the target unchanged, when the source cannot be read or the target's
+    // directory cannot be written; the system's error is left in LastError.
+    static bool CopyReplacingTarget(const std::string& source, const std::string& target);
+};

@@ -1,0 +1,55 @@
+#include "platform/os/MessageBox.h"
+
+#include <cstdio>
+
+MessageBoxResult MessageBox::Show(const std::string& text, const std::string& caption, MessageBoxButtons buttons)
+{
+    if (const Handler& handler = InstalledHandler())
+    {
+        return handler(text, caption, buttons);
+    }
+    std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
+    std::fflush(stderr);
+    return GetDefaultResult(buttons);
+}
+
+MessageBox::Handler MessageBox::SetHandler(Handler handler)
+{
+    Handler previous = std::move(InstalledHandler());
+    InstalledHandler() = std::move(handler);
+    return previous;
+}
+
+MessageBoxResult MessageBox::GetDefaultResult(MessageBoxButtons buttons)
+{
+    switch (buttons)
+    {
+    case MessageBoxButtons::YesNo:
+    case MessageBoxButtons::YesNoCancel:
+        return MessageBoxResult::Yes;
+    case MessageBoxButtons::Ok:
+    case MessageBoxButtons::OkCancel:
+        break;
+    }
+    return MessageBoxResult::Ok;
+}
+
+MessageBox::Handler& MessageBox::InstalledHandler()
+{
+    static Handler handler;
+    return handler;
+}
+
+MessageBox::Interception::Interception(MessageBoxResult answer)
+    : m_answer(answer)
+{
+    m_previous = SetHandler([this](const std::string& text, const std::string& caption, MessageBoxButtons buttons) {
+        m_requests.push_back({text, caption, buttons});
+        return m_answer;
+    });
+}
+
+MessageBox::Interception::~Interception()
+{
+    SetHandler(std::move(m_previous));
+}

@@ -1,0 +1,74 @@
+// MessageBox: a modal message to the user with a caption, a text and a choice of buttons.
+//
+// Show hands the box to the installed handler, which shows it and returns the button pressed.
+// The toolkit shell installs a handler that shows a real window; tests install an Interception
+// so that no test ever waits on a modal box. With no handler installed (no user interface yet)
+// the box is written to standard error and answered with its default button, the first one.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+enum class MessageBoxButtons
+{
+    Ok,
+    OkCancel,
+    YesNo,
+    YesNoCancel,
+};
+
+enum class MessageBoxResult
+{
+    Ok,
+    Cancel,
+    Yes,
+    No,
+};
+
+class MessageBox
+{
+public:
+    using Handler = std::function<MessageBoxResult(const std::string& text, const std::string& caption,
+                                                   MessageBoxButtons buttons)>;
+
+    // Shows the box and returns the button the user pressed.
+    static MessageBoxResult Show(const std::string& text, const std::string& caption,
+                                 MessageBoxButtons buttons = MessageBoxButtons::Ok);
+
+    // Installs the handler that shows every box (an empty handler removes it); returns the
+    // previous one so that the caller can put it back.
+    static Handler SetHandler(Handler handler);
+
+    // The button a box answers with when nobody is asked.
+    static MessageBoxResult GetDefaultResult(MessageBoxButtons buttons);
+
+    struct Request
+    {
+        std::string text;
+        std::string caption;
+        MessageBoxButtons buttons;
+    };
+
+    // Records every box shown while it exists and answers each with a fixed result; restores
+    // the previous handler when destroyed.
+    class Interception
+    {
+    public:
+        explicit Interception(MessageBoxResult answer = MessageBoxResult::Ok);
+        ~Interception();
+        Interception(const Interception&) = delete;
+        Interception& operator=(const Interception&) = delete;
+
+        const std::vector<Request>& GetRequests() const { return m_requests; }
+        void SetAnswer(MessageBoxResult answer) { m_answer = answer; }
+
+    private:
+        MessageBoxResult m_answer;
+        std::vector<Request> m_requests;
+        Handler m_previous;
+    };
+
+private:
+    static Handler& InstalledHandler();
+};
