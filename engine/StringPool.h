@@ -1,0 +1,51 @@
+// StringPool: the process-wide table that hands out one PooledString per distinct text.
+//
+// GetPooledString(text) returns the shared instance for an exact, case-sensitive text, creating
+// it when missing; entries are never removed, so a PooledString stays valid for the whole
+// process. The table is a hash table created on first use with at least str_pooledStartBuckets
+// buckets (rounded up to a power of two, never fewer than 8) that doubles its buckets whenever
+// it holds more entries than buckets (a maximum load factor of 1.0).
+//
+// The process-wide pool may be created during static initialisation (class names are pooled by
+// the registered classes' static type information) and is never destroyed. Main thread only.
+#pragma once
+
+#include "engine/Cvar.h"
+#include "engine/PooledString.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+extern Cvar<unsigned int> str_pooledStartBuckets;
+
+class StringPool {
+public:
+    // startBuckets: the least number of buckets to start with.
+    explicit StringPool(unsigned int startBuckets);
+
+    // The instance for text; the empty text gives the empty PooledString.
+    PooledString GetPooledString(std::string_view text);
+
+    std::size_t GetSize() const { return m_texts.size(); }
+    std::size_t GetBucketCount() const { return m_bucketHeads.size(); }
+
+private:
+    static constexpr int kNoEntry = -1;
+
+    void Grow();
+
+    // Entry i: its text, the hash of the text, the next entry of its bucket (or kNoEntry).
+    std::vector<std::shared_ptr<const std::string>> m_texts;
+    std::vector<std::size_t> m_hashes;
+    std::vector<int> m_nextInBucket;
+    std::vector<int> m_bucketHeads;
+};
+
+// The process-wide pool, created on first use.
+StringPool& GetStringPool();
+
+// GetStringPool().GetPooledString(text).
+PooledString GetPooledString(std::string_view text);
