@@ -5,6 +5,7 @@ add_library(tessel_os STATIC
   platform/os/FileAttributes.cpp
   platform/os/FileCopy.cpp
   platform/os/FileSize.cpp
+  platform/os/FileWriter.cpp
   platform/os/LastError.cpp
   platform/os/MessageBox.cpp
   platform/os/PerformanceCounter.cpp

@@ -1,0 +1,40 @@
+#include "engine/WholeFile.h"
+
+#include "engine/ResourceFile.h"
+#include "platform/os/FileWriter.h"
+
+std::vector<char> ReadWholeFile(const std::string& path)
+{
+    const int handle = OpenResourceFile(path);
+    if (handle < 0)
+    {
+        return {};
+    }
+    std::vector<char> bytes;
+    const int length = GetResourceFileLength(handle);
+    if (length > 0)
+    {
+        bytes.resize(static_cast<size_t>(length));
+        int total = 0;
+        while (total < length)
+        {
+            const int count = ReadResourceFile(handle, bytes.data() + total, length - total);
+            if (count <= 0)
+            {
+                break;
+            }
+            total += count;
+        }
+        if (total < length)
+        {
+            bytes.clear();
+        }
+    }
+    CloseResourceFile(handle);
+    return bytes;
+}
+
+bool WriteWholeFile(const std::string& path, const void* bytes, size_t size)
+{
+    return FileWriter::ReplaceContents(path, bytes, size);
+}
