@@ -1,0 +1,89 @@
+#include "uploader/UploaderData.h"
+
+#include "engine/Log.h"
+#include "engine/Parser.h"
+#include "engine/WholeFile.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace
+{
+const char* const kDataFileName = "BrixWorkshopUploaderData.txt";
+
+// Escapes exactly the characters the line reader decodes inside quotes.
+std::string QuotePath(const std::string& path)
+{
+    std::string quoted = "\"";
+    for (char c : path)
+    {
+        switch (c)
+        {
+        case '"': quoted += "\\\""; break;
+        case '\\': quoted += "\\\\"; break;
+        case '\n': quoted += "\\n"; break;
+        case '\r': quoted += "\\r"; break;
+        case '\t': quoted += "\\t"; break;
+        default: quoted += c;
+        }
+    }
+    quoted += '"';
+    return quoted;
+}
+
+// The standard unsigned conversion: leading blanks and a sign allowed, trailing text ignored;
+// anything that is not a number, or out of range, gives 0.
+uint64_t ParseId(const std::string& token)
+{
+    errno = 0;
+    char* end = nullptr;
+    unsigned long long value = std::strtoull(token.c_str(), &end, 10);
+    if (end == token.c_str() || errno == ERANGE)
+        return 0;
+    return value;
+}
+} // namespace
+
+std::string FormatUploaderData(const ItemPathsMap& itemPaths)
+{
+    std::string text;
+    for (const auto& [id, paths] : itemPaths)
+    {
+        text += std::to_string(id);
+        text += ' ';
+        text += QuotePath(paths.mapFilePath);
+        text += ' ';
+        text += QuotePath(paths.previewImageFilePath);
+        text += '\n';
+    }
+    return text;
+}
+
+void SaveUploaderData(const ItemPathsMap& itemPaths)
+{
+    std::string text = FormatUploaderData(itemPaths);
+    if (!WriteWholeFile(kDataFileName, text.data(), text.size()))
+        LogWarningLine("Couldn't write out BrixWorkshopUploader data file.");
+}
+
+void LoadUploaderData(ItemPathsMap& itemPaths)
+{
+    std::vector<char> bytes = ReadWholeFile(kDataFileName);
+    Parser parser(std::string(bytes.begin(), bytes.end()), "BrixWorkshopUploaderData", "\n",
+                  PARSER_KEEP_QUOTES);
+    while (parser.GetPosition() < parser.GetTextLength())
+        ParseUploaderDataLine(parser.NextToken(), itemPaths);
+}
+
+void ParseUploaderDataLine(const std::string& line, ItemPathsMap& itemPaths)
+{
+    if (line.empty())
+        return;
+    Parser parser(line, "BrixWorkshopUploaderData line", " \n\r\t", PARSER_PLAIN);
+    uint64_t id = ParseId(parser.NextToken());
+    if (id == 0)
+        return;
+    ItemPaths& paths = itemPaths[id];
+    paths.mapFilePath = parser.NextToken();
+    paths.previewImageFilePath = parser.NextToken();
+}
