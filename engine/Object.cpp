@@ -1,0 +1,113 @@
+#include "engine/Object.h"
+
+#include "engine/Def.h"
+#include "engine/DefKeyValue.h"
+#include "engine/Port.h"
+#include "engine/TypeInfo.h"
+
+#include <algorithm>
+
+namespace {
+
+// The value as the def reader reads it back: between double quotes the reader decodes \" \\ \n
+// \r and \t, so those characters are written as escapes and nothing else changes.
+std::string QuoteValue(const std::string& value) {
+    std::string quoted = "\"";
+    for (char c : value) {
+        switch (c) {
+        case '"':
+            quoted += "\\\"";
+            break;
+        case '\\':
+            quoted += "\\\\";
+            break;
+        case '\n':
+            quoted += "\\n";
+            break;
+        case '\r':
+            quoted += "\\r";
+            break;
+        default:
+            quoted += c;
+        }
+    }
+    quoted += '"';
+    return quoted;
+}
+
+}  // namespace
+
+Object::~Object() {
+    OnDestroyed.Raise();
+}
+
+bool Object::IsTypeOf(const TypeInfo& type) const {
+    for (const TypeInfo* own = &GetTypeInfo(); own != nullptr; own = own->m_parent) {
+        if (own->m_id == type.m_id) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TypeInfo& Object::GetTypeInfo() const {
+    return typeInfo;
+}
+
+Port* Object::FindPort(std::string_view name) const {
+    return GetTypeInfo().FindPort(name);
+}
+
+void Object::ApplyKeyValue(std::string_view key, const std::string& value) {
+    if (Port* port = FindPort(key)) {
+        port->SetFromText(*this, value);
+    }
+}
+
+void Object::ApplyDef() {
+    if (m_def == nullptr) {
+        return;
+    }
+    // A handler of OnPortChanged may touch the def; the pairs stay alive while they are applied.
+    const std::vector<std::shared_ptr<DefKeyValue>> keyValues = m_def->m_keyValues;
+    for (const std::shared_ptr<DefKeyValue>& keyValue : keyValues) {
+        ApplyKeyValue(*keyValue->m_key, keyValue->m_value);
+    }
+}
+
+std::string Object::WritePortLines(int depth, const Def* reference, const std::vector<std::string>& skipNames) const {
+    const std::string indentation(static_cast<size_t>(std::max(depth, 0)), '\t');
+    if (reference == nullptr && m_def != nullptr) {
+        reference = m_def->m_parent.get();
+    }
+    const std::shared_ptr<Object> fresh = GetTypeInfo().CreateInstance();
+
+    std::string lines;
+    for (const std::shared_ptr<Port>& port : GetTypeInfo().GetAllPorts()) {
+        if ((port->m_flags & PORT_FLAG_NOT_SAVED) != 0 ||
+            std::find(skipNames.begin(), skipNames.end(), port->m_name) != skipNames.end()) {
+            continue;
+        }
+        if (reference != nullptr && reference->HasKeyValue(port->m_name)) {
+            if (port->EqualsText(*this, reference->GetValue(port->m_name))) {
+                continue;
+            }
+        } else if (fresh != nullptr && port->EqualsObject(*this, *fresh)) {
+            continue;
+        }
+        lines += indentation + port->m_name + ": " + QuoteValue(port->ToText(*this)) + ";\n";
+    }
+    return lines;
+}
+
+std::string Object::ToDefText() const {
+    ASSERT(m_def != nullptr);
+    if (m_def == nullptr) {
+        return "";
+    }
+    std::string text;
+    if (!m_def->m_parentName.IsEmpty()) {
+        text += " : " + m_def->m_parentName.Str();
+    }
+    return text + " {\n" + WritePortLines(2, nullptr, {}) + "\t};";
+}

@@ -1,0 +1,7 @@
+#include "engine/menu/WidgetButton.h"
+
+#include "engine/TypeInfo.h"
+
+void WidgetButton::DeclarePorts(TypeInfo* type) {
+    type->AddPort("image", PORT_TEXTURE, PORT_FLAG_EDITABLE, &WidgetButton::m_image,  "Image the button is drawn with.");
+}

@@ -1,0 +1,20 @@
+// WidgetButton: a menu item that runs its commands when pressed, drawn with an image.
+//
+// Reflected class with parent WidgetMenuItem (engine/RegisteredClasses.cpp). The system that would
+// draw or run it is not part of this program: an object of this class holds the values its def
+// sets and nothing more.
+#pragma once
+
+#include "engine/menu/WidgetMenuItem.h"
+
+#include <string>
+
+class WidgetButton : public WidgetMenuItem {
+public:
+    static TypeInfo typeInfo;
+    static void DeclarePorts(TypeInfo* type);
+
+    TypeInfo& GetTypeInfo() const override { return typeInfo; }
+
+    std::string m_image;
+};

@@ -1,0 +1,7 @@
+#include "engine/menu/WidgetCheckBox.h"
+
+#include "engine/TypeInfo.h"
+
+void WidgetCheckBox::DeclarePorts(TypeInfo* type) {
+    type->AddPort("isChecked", PORT_BOOL, PORT_FLAG_EDITABLE, &WidgetCheckBox::m_isChecked,  "Whether the box is checked.");
+}

@@ -1,0 +1,20 @@
+// WidgetImage: a widget that shows an image.
+//
+// Reflected class with parent WidgetRenderable (engine/RegisteredClasses.cpp). The system that
+// would draw or run it is not part of this program: an object of this class holds the values its
+// def sets and nothing more.
+#pragma once
+
+#include "engine/menu/WidgetRenderable.h"
+
+#include <string>
+
+class WidgetImage : public WidgetRenderable {
+public:
+    static TypeInfo typeInfo;
+    static void DeclarePorts(TypeInfo* type);
+
+    TypeInfo& GetTypeInfo() const override { return typeInfo; }
+
+    std::string m_image;
+};

@@ -1,0 +1,7 @@
+#include "engine/menu/WidgetTypewriterLabel.h"
+
+#include "engine/TypeInfo.h"
+
+void WidgetTypewriterLabel::DeclarePorts(TypeInfo* type) {
+    type->AddPort("timeToWaitOnEachCharacterMs", PORT_INT, PORT_FLAG_EDITABLE, &WidgetTypewriterLabel::m_timeToWaitOnEachCharacterMs,  "Milliseconds before the next character appears.");
+}
