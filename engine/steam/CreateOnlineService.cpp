@@ -1,0 +1,15 @@
+#include "engine/steam/CreateOnlineService.h"
+
+#include "engine/CommandDeclarations.h"
+#include "engine/Log.h"
+#include "engine/steam/OnlineServiceSteam.h"
+
+OnlineService* CreateOnlineService()
+{
+    ASSERT(!g_onlineService);
+    auto* service = new OnlineServiceSteam;
+    g_onlineService = service;
+    service->Init();
+    verifyMultiplayerAndNavTo.SetHandler<&OnlineService::OnVerifyMultiplayerAndNavTo>(service);
+    return service;
+}

@@ -1,0 +1,144 @@
+#include "engine/steam/SteamWorkshopItem.h"
+
+#include "engine/EndsWith.h"
+#include "engine/ListDirectory.h"
+#include "engine/Log.h"
+#include "engine/steam/CallResultCode.h"
+
+#include <cstring>
+
+namespace
+{
+constexpr uint32 kDetailsMaxAgeSeconds = 60;
+// What m_detailsReceived carries when the answer was lost to an I/O failure.
+constexpr int kDetailsIOFailure = k_EResultFail;
+} // namespace
+
+SteamWorkshopItem::SteamWorkshopItem(AppId_t consumerAppId)
+{
+    m_details.m_nConsumerAppID = consumerAppId;
+    if (ISteamUGC* ugc = SteamUGC())
+    {
+        m_createCall.Set(ugc->CreateItem(consumerAppId, k_EWorkshopFileTypeCommunity), this,
+                         &SteamWorkshopItem::OnCreateItemResult);
+    }
+}
+
+SteamWorkshopItem::SteamWorkshopItem(PublishedFileId_t publishedFileId)
+{
+    RequestDetails(publishedFileId);
+}
+
+SteamWorkshopItem::SteamWorkshopItem(const SteamUGCDetails_t& details) : m_valid(true), m_details(details)
+{
+    RefreshInstallInfo();
+}
+
+void SteamWorkshopItem::SubmitUpdate(const WorkshopItemUpdate& update, const std::string& changeNote)
+{
+    ISteamUGC* ugc = SteamUGC();
+    if (!m_valid || !ugc)
+    {
+        return;
+    }
+    const UGCUpdateHandle_t handle = ugc->StartItemUpdate(m_details.m_nConsumerAppID, m_details.m_nPublishedFileId);
+    ugc->SetItemTitle(handle, update.title.c_str());
+    ugc->SetItemDescription(handle, update.description.c_str());
+    ugc->SetItemVisibility(handle, static_cast<ERemoteStoragePublishedFileVisibility>(update.visibility));
+    ugc->SetItemPreview(handle, update.previewFile.c_str());
+    ugc->SetItemContent(handle, update.contentFolder.c_str());
+    m_submitCall.Set(ugc->SubmitItemUpdate(handle, changeNote.c_str()), this,
+                     &SteamWorkshopItem::OnSubmitItemUpdateResult);
+    m_updateHandle = handle;
+}
+
+void SteamWorkshopItem::RequestDetails(PublishedFileId_t publishedFileId)
+{
+    if (ISteamUGC* ugc = SteamUGC())
+    {
+        m_detailsCall.Set(ugc->RequestUGCDetails(publishedFileId, kDetailsMaxAgeSeconds), this,
+                          &SteamWorkshopItem::OnRequestDetailsResult);
+    }
+}
+
+void SteamWorkshopItem::RefreshInstallInfo()
+{
+    ISteamUGC* ugc = SteamUGC();
+    if (!ugc)
+    {
+        return;
+    }
+    // Not installed leaves the folder text as it was.
+    ugc->GetItemInstallInfo(m_details.m_nPublishedFileId, nullptr, m_details.m_pchFileName,
+                            sizeof(m_details.m_pchFileName), nullptr);
+    const std::string folder(m_details.m_pchFileName,
+                             strnlen(m_details.m_pchFileName, sizeof(m_details.m_pchFileName)));
+    if (folder.empty())
+    {
+        return;
+    }
+    for (const ListDirectoryEntry& entry : ListDirectory(folder, LIST_NO_DIRECTORIES, ""))
+    {
+        if (EndsWith(entry.path.c_str(), ".map"))
+        {
+            m_mapFilePath = entry.path;
+            return;
+        }
+    }
+}
+
+EItemUpdateStatus SteamWorkshopItem::GetUpdateProgress(uint64& bytesProcessed, uint64& bytesTotal) const
+{
+    bytesProcessed = 0;
+    bytesTotal = 0;
+    ISteamUGC* ugc = SteamUGC();
+    if (!m_submitCall.IsActive() || !ugc)
+    {
+        return k_EItemUpdateStatusInvalid;
+    }
+    return ugc->GetItemUpdateProgress(m_updateHandle, &bytesProcessed, &bytesTotal);
+}
+
+void SteamWorkshopItem::OnCreateItemResult(CreateItemResult_t* result, bool ioFailure)
+{
+    const int code = CallResultCode(result->m_eResult, ioFailure);
+    if (code == k_EResultOK)
+    {
+        m_details.m_nPublishedFileId = result->m_nPublishedFileId;
+        m_valid = true;
+    }
+    else
+    {
+        LogWarningLine("Error creating workshop item %u.", code);
+    }
+    m_needsLegalAgreement = result->m_bUserNeedsToAcceptWorkshopLegalAgreement;
+    m_itemCreated.Raise(*this, code);
+}
+
+void SteamWorkshopItem::OnSubmitItemUpdateResult(SubmitItemUpdateResult_t* result, bool ioFailure)
+{
+    m_updateHandle = k_UGCUpdateHandleInvalid;
+    const int code = CallResultCode(result->m_eResult, ioFailure);
+    if (code == k_EResultOK)
+    {
+        RequestDetails(m_details.m_nPublishedFileId);
+    }
+    else
+    {
+        LogWarningLine("Error updating workshop item %u.", code);
+    }
+    m_needsLegalAgreement = result->m_bUserNeedsToAcceptWorkshopLegalAgreement;
+    m_itemUpdated.Raise(*this, code);
+}
+
+void SteamWorkshopItem::OnRequestDetailsResult(SteamUGCRequestUGCDetailsResult_t* result, bool ioFailure)
+{
+    // An I/O failure delivers an all-zero record: copying it would lose the item's id and app.
+    if (!ioFailure)
+    {
+        m_details = result->m_details;
+    }
+    m_valid = true;
+    RefreshInstallInfo();
+    m_detailsReceived.Raise(*this, ioFailure ? kDetailsIOFailure : k_EResultOK);
+}
