@@ -1,0 +1,21 @@
+// LocalSteamUser.h: ISteamUser over the session's account.
+#pragma once
+
+#include "platform/steam/ISteamUser.h"
+
+namespace steamlocal {
+
+class LocalClient;
+
+class LocalSteamUser final : public ISteamUser {
+public:
+  explicit LocalSteamUser(LocalClient& client) : m_client(client) {}
+
+  bool BLoggedOn() override;
+  CSteamID GetSteamID() override;
+
+private:
+  LocalClient& m_client;
+};
+
+}
