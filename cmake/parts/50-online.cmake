@@ -15,3 +15,9 @@ add_library(tessel_online STATIC
   engine/steam/SteamWorkshopItem.cpp
 )
 target_link_libraries(tessel_online PUBLIC steam_api tessel_console tessel_events tessel_foundation tessel_os)
+
+tessel_add_test(tessel_online_test
+  SOURCES
+    tests/engine/steam/LobbyDataTest.cpp
+    tests/engine/steam/SteamResultTextTest.cpp
+  LIBS tessel_online)
