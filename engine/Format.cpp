@@ -283,7 +283,7 @@ private:
             flags.erase(flags.find(' '), 1);
         }
         std::string text = "%" + flags;
-        if (spec.width >= 0)
+        if (spec.width > 0)
         {
             text += std::to_string(spec.width);
         }

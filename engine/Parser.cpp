@@ -163,7 +163,7 @@ std::string Parser::ReadToken(bool useTerminator, char terminator)
         if (!inQuotes && ch == '/' && m_position + 1 < length &&
             (m_text[m_position + 1] == '/' || m_text[m_position + 1] == '*'))
         {
-            SkipComment();
+            SkipComment(out.empty());
             continue;
         }
         if (ch == '"')
@@ -263,9 +263,11 @@ void Parser::SkipDelimiters()
     }
 }
 
-// With the position on the "/" of "//" or "/*": moves past the comment and the delimiters after
-// it, onto the next character to examine.
-void Parser::SkipComment()
+// With the position on the "/" of "//" or "/*": moves past the comment onto the next character
+// to examine. A block comment takes the delimiters after it along, so the text on both sides
+// joins. A line comment stops on its line end, which ends a token begun before the comment; before
+// any token text, the delimiters after it are skipped as leading ones.
+void Parser::SkipComment(bool atTokenStart)
 {
     const int length = GetTextLength();
     const bool blockComment = m_text[m_position + 1] == '*';
@@ -281,13 +283,15 @@ void Parser::SkipComment()
         {
             Advance();
         }
+        SkipDelimiters();
+        return;
     }
-    else
+    while (m_position < length && m_text[m_position] != '\n')
     {
-        while (m_position < length && m_text[m_position] != '\n')
-        {
-            Advance();
-        }
+        Advance();
     }
-    SkipDelimiters();
+    if (atTokenStart)
+    {
+        SkipDelimiters();
+    }
 }

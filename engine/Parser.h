@@ -11,8 +11,10 @@
 //   PARSER_PUNCTUATION  as PARSER_PLAIN, and ":" and ";" outside quotes are tokens of their own:
 //                       ";" always alone, ":" joined to the characters directly after it.
 //
-// In every mode "//" (to the end of the line) and "/*" ... "*/" outside quotes are comments: a
-// comment and the delimiters after it are skipped as if absent, so text on both sides joins.
+// In every mode "//" (to the end of the line) and "/*" ... "*/" outside quotes are comments. A
+// block comment and the delimiters after it are skipped as if absent, so text on both sides joins
+// ("abc/*x*/ def" is one token); a line comment ends where its line ends ("abc//x" newline "def"
+// gives two tokens).
 // The line counter is 1 after Reset and grows each time the position moves onto a "\n".
 // Messages about the text begin with GetContextPrefix ("path(line): "). Errors are logged and
 // parsing goes on; nothing here ends the program. Typical use:
@@ -85,7 +87,7 @@ private:
     std::string ReadToken(bool useTerminator, char terminator);
     void Advance();
     void SkipDelimiters();
-    void SkipComment();
+    void SkipComment(bool atTokenStart);
     void AppendEscape(std::string& out);
     bool IsDelimiter(char ch) const { return m_isDelimiter[static_cast<unsigned char>(ch)]; }
     bool IsPlainCharacter(char ch) const { return !m_needsAttention[static_cast<unsigned char>(ch)]; }

@@ -20,10 +20,15 @@ uint16_t Utf8Reader::NextCodePoint()
     }
     ASSERT(numBytes > 1);
     uint32_t value = numBytes < 8 ? lead & (0xFF >> (numBytes + 1)) : 0;
-    for (int i = 1; i < numBytes && *m_cursor != '\0'; ++i)
+    for (int i = 1; i < numBytes; ++i)
     {
-        const unsigned char curChar = static_cast<unsigned char>(*m_cursor++);
+        const unsigned char curChar = static_cast<unsigned char>(*m_cursor);
         ASSERT(( curChar & 0xC0 ) == 0x80);
+        if (curChar == '\0')
+        {
+            break;
+        }
+        ++m_cursor;
         value = value * 64 + (curChar & 0x3F);
     }
     return static_cast<uint16_t>(value);

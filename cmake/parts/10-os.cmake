@@ -12,3 +12,18 @@ add_library(tessel_os STATIC
   platform/os/TemporaryDirectory.cpp
   platform/os/WorkingDirectory.cpp
 )
+
+tessel_add_test(tessel_os_test
+  SOURCES
+    tests/platform/os/DebuggerTest.cpp
+    tests/platform/os/DirectoryTest.cpp
+    tests/platform/os/FileAttributesTest.cpp
+    tests/platform/os/FileCopyTest.cpp
+    tests/platform/os/FileSizeTest.cpp
+    tests/platform/os/FileWriterTest.cpp
+    tests/platform/os/LastErrorTest.cpp
+    tests/platform/os/MessageBoxTest.cpp
+    tests/platform/os/PerformanceCounterTest.cpp
+    tests/platform/os/TemporaryDirectoryTest.cpp
+    tests/platform/os/WorkingDirectoryTest.cpp
+  LIBS tessel_os)

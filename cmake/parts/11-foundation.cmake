@@ -17,3 +17,19 @@ add_library(tessel_foundation STATIC
   engine/Wildcards.cpp
 )
 target_link_libraries(tessel_foundation PUBLIC tessel_os PkgConfig::FMT)
+
+tessel_add_test(tessel_foundation_test
+  SOURCES
+    tests/engine/EndsWithTest.cpp
+    tests/engine/ExplodeTest.cpp
+    tests/engine/FormatTest.cpp
+    tests/engine/ListDirectoryTest.cpp
+    tests/engine/LogTest.cpp
+    tests/engine/ParserTest.cpp
+    tests/engine/PathsTest.cpp
+    tests/engine/ResourceFileTest.cpp
+    tests/engine/TrimTest.cpp
+    tests/engine/Utf8ReaderTest.cpp
+    tests/engine/WholeFileTest.cpp
+    tests/engine/WildcardsTest.cpp
+  LIBS tessel_foundation)

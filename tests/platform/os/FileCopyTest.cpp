@@ -1,0 +1,63 @@
+#include "platform/os/FileCopy.h"
+
+#include "platform/os/FileAttributes.h"
+#include "platform/os/LastError.h"
+#include "tests/platform/os/ScratchDirectory.h"
+
+#include <gtest/gtest.h>
+
+TEST(FileCopyTest, CopiesTheBytesToANewFile)
+{
+    ScratchDirectory scratch;
+    const std::string bytes("map\r\n\0data", 10);
+    const std::string source = scratch.WriteFile("level.map", bytes);
+    ASSERT_TRUE(FileCopy::CopyReplacingTarget(source, scratch.Path("copy.map")));
+    EXPECT_EQ(ScratchDirectory::ReadFile(scratch.Path("copy.map")), bytes);
+}
+
+TEST(FileCopyTest, ReplacesAReadOnlyTarget)
+{
+    ScratchDirectory scratch;
+    const std::string source = scratch.WriteFile("new.map", "new");
+    const std::string target = scratch.WriteFile("old.map", "old and longer");
+    FileAttributes::SetReadOnly(target);
+    ASSERT_TRUE(FileCopy::CopyReplacingTarget(source, target));
+    EXPECT_EQ(ScratchDirectory::ReadFile(target), "new");
+}
+
+TEST(FileCopyTest, ReplacesALinkAtTheTargetWithoutWritingThroughIt)
+{
+    ScratchDirectory scratch;
+    const std::string source = scratch.WriteFile("new.map", "new");
+    const std::string elsewhere = scratch.WriteFile("elsewhere.txt", "keep");
+    std::filesystem::create_symlink(elsewhere, scratch.Path("target.map"));
+    ASSERT_TRUE(FileCopy::CopyReplacingTarget(source, scratch.Path("target.map")));
+    EXPECT_FALSE(std::filesystem::is_symlink(scratch.Path("target.map")));
+    EXPECT_EQ(ScratchDirectory::ReadFile(scratch.Path("target.map")), "new");
+    EXPECT_EQ(ScratchDirectory::ReadFile(elsewhere), "keep");
+}
+
+TEST(FileCopyTest, FailsWithoutTouchingTheTarget)
+{
+    ScratchDirectory scratch;
+    const std::string target = scratch.WriteFile("target.map", "old");
+    std::filesystem::create_directory(scratch.Path("folder"));
+    struct Case
+    {
+        std::string source;
+        std::string target;
+        std::string error;
+    };
+    const Case cases[] = {
+        {scratch.Path("missing.map"), target, "( 2 ) No such file or directory"},
+        {scratch.Path("folder"), target, "( 21 ) Is a directory"},
+        {target, scratch.Path("no/such/dir/x.map"), "( 2 ) No such file or directory"},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_FALSE(FileCopy::CopyReplacingTarget(c.source, c.target)) << c.source;
+        EXPECT_EQ(LastError::GetText(), c.error) << c.source;
+        EXPECT_EQ(ScratchDirectory::ReadFile(target), "old");
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.Path()), {}), 2);
+}

@@ -1,0 +1,19 @@
+#include "platform/os/WorkingDirectory.h"
+
+#include "tests/platform/os/ScratchDirectory.h"
+
+#include <gtest/gtest.h>
+
+TEST(WorkingDirectoryTest, SetsAndReadsTheCurrentDirectory)
+{
+    const std::string original = WorkingDirectory::Get();
+    ASSERT_FALSE(original.empty());
+    {
+        ScratchDirectory scratch;
+        ASSERT_TRUE(WorkingDirectory::Set(scratch.Path()));
+        EXPECT_EQ(WorkingDirectory::Get(), std::filesystem::canonical(scratch.Path()).string());
+        EXPECT_FALSE(WorkingDirectory::Set(scratch.Path("missing")));
+        ASSERT_TRUE(WorkingDirectory::Set(original));
+    }
+    EXPECT_EQ(WorkingDirectory::Get(), original);
+}
