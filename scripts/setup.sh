@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake make pkg-config
-  libwxgtk3.2-dev libfmt-dev libsqlite3-dev sqlite3
+  libwxgtk3.2-dev libgtk-3-dev libfmt-dev libsqlite3-dev sqlite3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-apps imagemagick
   clang libclang-rt-14-dev
