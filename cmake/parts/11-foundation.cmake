@@ -33,3 +33,7 @@ tessel_add_test(tessel_foundation_test
     tests/engine/WholeFileTest.cpp
     tests/engine/WildcardsTest.cpp
   LIBS tessel_foundation)
+
+tessel_add_benchmark(bench_parser
+  SOURCES bench/ParserBenchmark.cpp
+  LIBS tessel_foundation)
