@@ -2,40 +2,11 @@
 
 #include "engine/Def.h"
 #include "engine/DefKeyValue.h"
+#include "engine/DefWriter.h"
 #include "engine/Port.h"
 #include "engine/TypeInfo.h"
 
 #include <algorithm>
-
-namespace {
-
-// The value as the def reader reads it back: between double quotes the reader decodes \" \\ \n
-// \r and \t, so those characters are written as escapes and nothing else changes.
-std::string QuoteValue(const std::string& value) {
-    std::string quoted = "\"";
-    for (char c : value) {
-        switch (c) {
-        case '"':
-            quoted += "\\\"";
-            break;
-        case '\\':
-            quoted += "\\\\";
-            break;
-        case '\n':
-            quoted += "\\n";
-            break;
-        case '\r':
-            quoted += "\\r";
-            break;
-        default:
-            quoted += c;
-        }
-    }
-    quoted += '"';
-    return quoted;
-}
-
-}  // namespace
 
 Object::~Object() {
     OnDestroyed.Raise();
@@ -95,7 +66,7 @@ std::string Object::WritePortLines(int depth, const Def* reference, const std::v
         } else if (fresh != nullptr && port->EqualsObject(*this, *fresh)) {
             continue;
         }
-        lines += indentation + port->m_name + ": " + QuoteValue(port->ToText(*this)) + ";\n";
+        lines += indentation + port->m_name + ": " + DefWriter::QuoteValue(port->ToText(*this)) + ";\n";
     }
     return lines;
 }

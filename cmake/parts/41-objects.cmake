@@ -33,3 +33,13 @@ add_library(tessel_objects STATIC
   engine/menu/WidgetTypewriterLabel.cpp
 )
 target_link_libraries(tessel_objects PUBLIC tessel_defs tessel_events tessel_console tessel_foundation)
+
+tessel_add_test(tessel_objects_test
+  SOURCES
+    tests/engine/ObjectSystemTest.cpp
+    tests/engine/ObjectTest.cpp
+    tests/engine/PortProbe.cpp
+    tests/engine/PortTest.cpp
+    tests/engine/RegisteredClassesTest.cpp
+    tests/engine/TypeInfoTest.cpp
+  LIBS tessel_objects)
