@@ -128,7 +128,8 @@ CopyOutcome ContentCopier::Walk(int rootFd, int directoryFd, const std::string& 
     if (S_ISLNK(info.st_mode)) {
       FileDescriptor resolved(OpenBeneath(rootFd, path));
       if (!resolved.IsOpen() || fstat(resolved.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        ReportLine("left out " + path + ": a link that does not lead to a file inside the content folder");
+        if (measured == nullptr)
+          ReportLine("left out " + path + ": a link that does not lead to a file inside the content folder");
         continue;
       }
       source.Swap(resolved);
@@ -150,7 +151,8 @@ CopyOutcome ContentCopier::Walk(int rootFd, int directoryFd, const std::string& 
         return outcome;
       continue;
     } else if (!S_ISREG(info.st_mode)) {
-      ReportLine("left out " + path + ": not a regular file or folder");
+      if (measured == nullptr)
+        ReportLine("left out " + path + ": not a regular file or folder");
       continue;
     }
 

@@ -2,8 +2,8 @@
 //
 // When the environment variable BRIX_STEAM_CRASH_POINT names `point`, the process ends at once
 // (_exit with status 70, nothing flushed or cleaned up). Points: "submission-copied" (content and
-// preview copied, not yet moved into the item), "submission-moved" (moved, version not yet
-// recorded), "install-swapped" (install folder replaced, not yet recorded).
+// preview copied, not yet moved into the item) and "submission-moved" (moved, version not yet
+// recorded).
 #pragma once
 
 namespace steamlocal {

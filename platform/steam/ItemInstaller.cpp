@@ -2,7 +2,6 @@
 #include "platform/steam/ItemInstaller.h"
 
 #include "platform/steam/ContentCopier.h"
-#include "platform/steam/CrashPoint.h"
 #include "platform/steam/NotificationStore.h"
 #include "platform/steam/StagingArea.h"
 #include "platform/steam/StandInLog.h"
@@ -52,7 +51,6 @@ EResult ItemInstaller::Install(AccountID_t account, PublishedFileId_t item) {
     ReportLine("cannot install item " + std::to_string(item) + ": " + copier.Error());
     return k_EResultIOFailure;
   }
-  CrashPoint("install-swapped");
 
   StoreTransaction transaction(m_store);
   NotificationStore notifications(m_store);

@@ -1,0 +1,9 @@
+// main.cpp: brix-steam, the admin program of the local Steam client.
+#include "platform/steam/admin/SteamAdmin.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+  steamlocal::SteamAdmin admin(std::cout);
+  return admin.Run(std::vector<std::string>(argv + 1, argv + argc));
+}
