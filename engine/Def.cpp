@@ -1,0 +1,207 @@
+#include "engine/Def.h"
+
+#include "engine/DefFile.h"
+#include "engine/DefKeyValue.h"
+#include "engine/DefReader.h"
+#include "engine/DefSystem.h"
+#include "engine/Log.h"
+#include "engine/Parser.h"
+#include "engine/Paths.h"
+#include "engine/StringPool.h"
+
+#include <algorithm>
+
+std::string Def::GetFullName() const {
+    std::vector<const Def*> chain;
+    for (const Def* def = this; def != nullptr; def = def->m_owner) {
+        chain.push_back(def);
+    }
+    std::string fullName;
+    for (auto def = chain.rbegin(); def != chain.rend(); ++def) {
+        if (def != chain.rbegin()) {
+            fullName += '.';
+        }
+        fullName += (*def)->m_name.Str();
+    }
+    return fullName;
+}
+
+std::string Def::GetLocationPrefix() const {
+    return Format("%s(%i): ", m_file ? ResolveDisplayPath(m_file->m_path) : std::string(), m_line);
+}
+
+std::shared_ptr<Def> Def::FindChild(std::string_view name, int flags) const {
+    for (const Def* def = this; def != nullptr; def = def->m_parent.get()) {
+        if (const std::vector<Def*>* named = def->m_childIndex.Find(name)) {
+            for (Def* child : *named) {
+                if ((flags & FIND_INCLUDE_REMOVED) != 0 || child->IsUsable()) {
+                    return child->shared_from_this();
+                }
+            }
+        }
+        if ((flags & FIND_NO_INHERITED) != 0) {
+            break;
+        }
+    }
+    return nullptr;
+}
+
+const DefKeyValue* Def::FindKeyValue(std::string_view key) const {
+    for (const std::shared_ptr<DefKeyValue>& pair : m_keyValues) {
+        if (pair->m_key.EqualsNoCase(key)) {
+            return pair.get();
+        }
+    }
+    return nullptr;
+}
+
+const std::string& Def::GetValue(std::string_view key) const {
+    static const std::string emptyValue;
+    const DefKeyValue* pair = FindKeyValue(key);
+    return pair != nullptr ? pair->m_value : emptyValue;
+}
+
+void Def::SetOwner(Def* owner) {
+    const std::shared_ptr<Def> self = shared_from_this();  // the old owner may hold the last reference
+    m_state = DEF_INITIALISED;
+    m_parent.reset();
+    DetachFromOwner();
+    std::erase_if(m_keyValues, [this](const std::shared_ptr<DefKeyValue>& pair) { return pair->m_owner != this; });
+    m_owner = owner;
+    if (owner != nullptr) {
+        owner->m_children.push_back(self);
+        owner->m_childIndex.Add(this);
+    }
+}
+
+void Def::Init(const std::shared_ptr<DefFile>& file, std::string_view name, std::string_view parentName, Def* owner,
+               const std::string& body, int line, int bodyLine) {
+    const std::shared_ptr<Def> self = shared_from_this();
+    m_keyValues.clear();
+    // The owner indexes its children by name, so leave it under the old name.
+    DetachFromOwner();
+    m_name = GetPooledString(name);
+    m_parentName = GetPooledString(parentName);
+    m_file = file;
+    m_line = line;
+    SetOwner(owner);
+    ParseBody(body, file, bodyLine);
+}
+
+void Def::ParseBody(const std::string& text, const std::shared_ptr<DefFile>& file, int firstLine) {
+    Parser parser(text, file ? file->m_path : std::string(), DefReader::kDelimiters, PARSER_PUNCTUATION);
+    parser.SetLine(firstLine);
+    std::string token;
+    while (DefReader::ReadToken(parser, token)) {
+        if (token == "def") {
+            DefReader::ParseDef(file, parser, this);
+        } else if (token != ";") {
+            ParseKeyValue(parser, token);
+        }
+    }
+}
+
+void Def::ParseKeyValue(Parser& parser, const std::string& key) {
+    parser.ExpectToken(":");
+    std::string value = parser.ReadUntil(';');
+    m_keyValues.push_back(std::make_shared<DefKeyValue>(GetPooledString(key), std::move(value), this));
+    parser.ExpectToken(";");
+}
+
+void Def::LinkHierarchy() {
+    if (m_state < DEF_HIERARCHY_LINKED) {
+        if (!m_parentName.IsEmpty()) {
+            DefSystem& system = m_file->GetSystem();
+            m_parent = system.FindDef(m_parentName.Str());
+            if (!m_parent) {
+                Log("%sDef::LinkHierarchy: Can't find parent '%s' for '%s'\n", GetLocationPrefix(), m_parentName.Str(),
+                    m_name.Str());
+                LogWarningLine("Defaulting to null def.");
+                m_parent = system.FindDef("null");
+            }
+            if (m_parent && ParentChainReaches(this)) {
+                LogError("%s Def::LinkHierarchy: Circular dependancy detected in '%s'.", GetLocationPrefix(),
+                         m_name.Str());
+                m_parent.reset();
+            }
+        }
+        m_state = DEF_HIERARCHY_LINKED;
+    }
+    for (const std::shared_ptr<Def>& child : m_children) {
+        child->LinkHierarchy();
+    }
+}
+
+void Def::InheritKeyValues() {
+    InheritOwnKeyValues();
+    for (const std::shared_ptr<Def>& child : m_children) {
+        child->InheritKeyValues();
+    }
+}
+
+void Def::DetachFromOwner() {
+    if (m_owner == nullptr) {
+        return;
+    }
+    std::vector<std::shared_ptr<Def>>& siblings = m_owner->m_children;
+    const auto found = std::find_if(siblings.begin(), siblings.end(),
+                                    [this](const std::shared_ptr<Def>& sibling) { return sibling.get() == this; });
+    m_owner->m_childIndex.Remove(this);
+    m_owner = nullptr;
+    if (found != siblings.end()) {
+        siblings.erase(found);
+    }
+}
+
+bool Def::IsUsable() const {
+    for (const Def* def = this; def != nullptr; def = def->m_parent.get()) {
+        if (def->m_state == DEF_REMOVED) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Parent links only ever close a cycle through the def being linked: every link is checked here
+// when it is made, and a def that is not linked has no parent.
+bool Def::ParentChainReaches(const Def* target) const {
+    for (const Def* def = m_parent.get(); def != nullptr; def = def->m_parent.get()) {
+        if (def == target) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Ancestors need their own inheritance done first; walking the chain from the farthest ancestor
+// down does that without recursion, however long the chain.
+void Def::InheritOwnKeyValues() {
+    if (m_state >= DEF_KEYS_INHERITED) {
+        return;
+    }
+    std::vector<Def*> chain;
+    for (Def* def = this; def != nullptr; def = def->m_parent.get()) {
+        chain.push_back(def);
+    }
+    for (auto def = chain.rbegin(); def != chain.rend(); ++def) {
+        if ((*def)->m_state < DEF_KEYS_INHERITED) {
+            (*def)->AppendAncestorKeyValues();
+            (*def)->m_state = DEF_KEYS_INHERITED;
+        }
+    }
+}
+
+void Def::AppendAncestorKeyValues() {
+    for (const Def* ancestor = m_parent.get(); ancestor != nullptr; ancestor = ancestor->m_parent.get()) {
+        for (const std::shared_ptr<DefKeyValue>& pair : ancestor->m_keyValues) {
+            if (!HasKey(pair->m_key)) {
+                m_keyValues.push_back(pair);
+            }
+        }
+    }
+}
+
+bool Def::HasKey(const PooledString& key) const {
+    return std::any_of(m_keyValues.begin(), m_keyValues.end(),
+                       [&key](const std::shared_ptr<DefKeyValue>& pair) { return pair->m_key.EqualsNoCase(key); });
+}
