@@ -1,0 +1,122 @@
+// The online service's session: start-up, the failed start, signed-out users, the command,
+// process-wide pointers and players outside a lobby.
+#include "OnlineTestSession.h"
+
+#include "engine/Command.h"
+#include "engine/CommandDeclarations.h"
+#include "engine/CommandSystem.h"
+#include "engine/steam/CreateOnlineService.h"
+#include "engine/steam/MultiplayerIDUint64.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace
+{
+using OnlineServiceSteamTest = OnlineTestSession;
+} // namespace
+
+TEST_F(OnlineServiceSteamTest, StartsTheSessionAndLoadsTheUsersItems)
+{
+    Publish(kAlice, ItemSpec());
+    OnlineServiceSteam& service = StartService();
+    EXPECT_TRUE(service.m_initialised);
+    ASSERT_TRUE(TickUntil([&] { return !service.GetWorkshop().m_authoredItems.empty(); }));
+    EXPECT_STREQ(service.GetWorkshop().m_authoredItems[0]->m_details.m_rgchTitle, "Castle");
+    EXPECT_EQ(LogText(), "");
+    EXPECT_TRUE(m_boxes->GetRequests().empty());
+}
+
+TEST_F(OnlineServiceSteamTest, ASignedOutUserIsWarnedOnceAndTheQueriesStillGo)
+{
+    ASSERT_EQ(Admin({"sign-out", std::to_string(kAlice)}), 0);
+    OnlineServiceSteam& service = StartService();
+    EXPECT_TRUE(service.m_initialised);
+    EXPECT_EQ(LogText(), "Warning: User was not logged into steam.\n");
+    ASSERT_TRUE(TickUntil([&] { return LogText().find("authored") != std::string::npos; }));
+    EXPECT_EQ(CountInLog("Warning: Failed trying to load authored items, 21.\n"), 1u);
+    EXPECT_EQ(CountInLog("not logged"), 1u);
+}
+
+// The process ends at once when the Steam client cannot be reached: one box, exit status 1.
+TEST_F(OnlineServiceSteamTest, EndsTheProcessWhenSteamCannotStart)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    setenv("BRIX_STEAM_DATA_DIR", (m_workDirectory + "/no-client").c_str(), 1);
+    EXPECT_EXIT(
+        {
+            int boxes = 0;
+            MessageBox::SetHandler([&](const std::string& text, const std::string& caption, MessageBoxButtons buttons) {
+                std::fprintf(stderr, "box %d [%s] [%s] %s\n", ++boxes, caption.c_str(), text.c_str(),
+                             buttons == MessageBoxButtons::Ok ? "ok" : "other");
+                return MessageBoxResult::Ok;
+            });
+            OnlineServiceSteam service;
+            service.Init();
+            std::fprintf(stderr, "went on after the box\n");
+        },
+        ::testing::ExitedWithCode(1),
+        "box 1 \\[Error\\] \\[Could not initialize steam\\.  Make sure the steam client is running\\.\\] ok\n$");
+}
+
+TEST_F(OnlineServiceSteamTest, CreationMakesTheProcessWideServiceAndBindsTheCommand)
+{
+    ASSERT_EQ(g_onlineService, nullptr);
+    OnlineService* created = CreateOnlineService();
+    m_service.reset(static_cast<OnlineServiceSteam*>(created));
+    EXPECT_EQ(g_onlineService, created);
+    EXPECT_EQ(g_onlineServiceSteam, created);
+    EXPECT_TRUE(created->m_initialised);
+    EXPECT_TRUE(verifyMultiplayerAndNavTo.IsBound());
+
+    m_service.reset();
+    EXPECT_EQ(g_onlineService, nullptr);
+    EXPECT_EQ(g_onlineServiceSteam, nullptr);
+    EXPECT_FALSE(verifyMultiplayerAndNavTo.IsBound());
+}
+
+namespace
+{
+// Stands in for the menu system's navigation command and records what it was asked.
+struct Navigation
+{
+    void OnNavForward(const CommandArgs& args) { screens.push_back(args.empty() ? "" : args[0]); }
+    std::vector<std::string> screens;
+};
+} // namespace
+
+TEST_F(OnlineServiceSteamTest, VerifyMultiplayerAndNavToQueuesTheNavigationEachTime)
+{
+    Navigation navigation;
+    Command navForward("gui_navForward", "");
+    navForward.SetHandler<&Navigation::OnNavForward>(&navigation);
+    m_service.reset(static_cast<OnlineServiceSteam*>(CreateOnlineService()));
+    EXPECT_FALSE(m_service->m_multiplayerVerified);
+
+    GetCommandSystem().ExecuteCommands("verifyMultiplayerAndNavTo LobbyList");
+    EXPECT_TRUE(m_service->m_multiplayerVerified);
+    EXPECT_TRUE(navigation.screens.empty());  // queued for the next tick
+    GetCommandSystem().ExecuteCommands("verifyMultiplayerAndNavTo LobbyList");
+    GetCommandSystem().ExecutePendingCommands();
+    EXPECT_EQ(navigation.screens, (std::vector<std::string>{"LobbyList", "LobbyList"}));
+
+    m_log->Clear();
+    GetCommandSystem().ExecuteCommands("verifyMultiplayerAndNavTo");
+    GetCommandSystem().ExecutePendingCommands();
+    EXPECT_EQ(navigation.screens.size(), 2u);
+    EXPECT_EQ(LogText(), "Warning: verifyMultiplayerAndNavTo needs the name of the screen to open.\n");
+}
+
+TEST_F(OnlineServiceSteamTest, NoPlayersOutsideALobby)
+{
+    OnlineServiceSteam service;
+    EXPECT_EQ(service.GetLocalPlayer(), nullptr);  // not initialised
+    EXPECT_EQ(service.GetDefaultLobbyName(), "");
+    EXPECT_FALSE(service.RequestLobbyList());
+    service.Init();
+    EXPECT_EQ(service.GetLocalPlayer(), nullptr);
+    EXPECT_EQ(service.FindPlayer(1), nullptr);
+    EXPECT_EQ(service.GetPlayerName(MultiplayerIDUint64(1)), "");
+    EXPECT_EQ(service.GetDefaultLobbyName(), "Alice's Lobby");
+    EXPECT_FALSE(service.LeaveLobby());
+}

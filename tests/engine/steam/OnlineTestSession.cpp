@@ -1,0 +1,164 @@
+#include "OnlineTestSession.h"
+
+#include "platform/steam/admin/SteamAdmin.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace
+{
+bool PumpPlatformUntil(const std::function<bool()>& done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done())
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+        {
+            return false;
+        }
+        SteamAPI_RunCallbacks();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+} // namespace
+
+void OnlineTestSession::SetUp()
+{
+    char pattern[] = "/tmp/tessel-online-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    m_root = pattern;
+    m_dataDirectory = m_root + "/data";
+    m_workDirectory = m_root + "/work";
+    std::filesystem::create_directories(m_workDirectory);
+    setenv("BRIX_STEAM_DATA_DIR", m_dataDirectory.c_str(), 1);
+    setenv("SteamAppId", std::to_string(kApp).c_str(), 1);
+    unsetenv("BRIX_STEAM_ACCOUNT");
+    unsetenv("BRIX_STEAM_FAULTS");
+    ASSERT_EQ(Admin({"setup-account", std::to_string(kAlice), "Alice"}), 0);
+    ASSERT_EQ(Admin({"setup-account", std::to_string(kBob), "Bob"}), 0);
+    m_log = std::make_unique<LogCapture>();
+    m_boxes = std::make_unique<MessageBox::Interception>();
+}
+
+void OnlineTestSession::TearDown()
+{
+    m_service.reset();
+    SteamAPI_Shutdown();
+    SteamFaults_Clear();
+    m_boxes.reset();
+    m_log.reset();
+    unsetenv("BRIX_STEAM_DATA_DIR");
+    unsetenv("SteamAppId");
+    unsetenv("BRIX_STEAM_ACCOUNT");
+    unsetenv("BRIX_STEAM_FAULTS");
+    std::error_code error;
+    std::filesystem::remove_all(m_root, error);
+}
+
+int OnlineTestSession::Admin(const std::vector<std::string>& words)
+{
+    std::ostringstream out;
+    return steamlocal::SteamAdmin(out).Run(words);
+}
+
+std::vector<PublishedFileId_t> OnlineTestSession::Publish(AccountID_t account, AppId_t app,
+                                                          const std::vector<ItemSpec>& items)
+{
+    std::vector<PublishedFileId_t> ids;
+    setenv("BRIX_STEAM_ACCOUNT", std::to_string(account).c_str(), 1);
+    setenv("SteamAppId", std::to_string(app).c_str(), 1);
+    EXPECT_TRUE(SteamAPI_Init());
+    for (const ItemSpec& item : items)
+    {
+        AnswerCatcher<CreateItemResult_t> created;
+        created.Bind(SteamUGC()->CreateItem(app, k_EWorkshopFileTypeCommunity));
+        if (!PumpPlatformUntil([&] { return created.count == 1; }) || created.record.m_eResult != k_EResultOK)
+        {
+            ids.push_back(0);
+            continue;
+        }
+        const std::string content = "content" + std::to_string(++m_files);
+        for (const auto& [name, size] : item.files)
+        {
+            MakeFile(content + "/" + name, size);
+        }
+        const std::string preview = MakeFile("preview" + std::to_string(m_files) + ".png", 2000);
+        const UGCUpdateHandle_t update = SteamUGC()->StartItemUpdate(app, created.record.m_nPublishedFileId);
+        SteamUGC()->SetItemTitle(update, item.title.c_str());
+        SteamUGC()->SetItemDescription(update, item.description.c_str());
+        SteamUGC()->SetItemVisibility(update, item.visibility);
+        SteamUGC()->SetItemPreview(update, preview.c_str());
+        SteamUGC()->SetItemContent(update, WorkPath(content).c_str());
+        AnswerCatcher<SubmitItemUpdateResult_t> submitted;
+        submitted.Bind(SteamUGC()->SubmitItemUpdate(update, "Initial creation update."));
+        const bool published = PumpPlatformUntil([&] { return submitted.count == 1; }) &&
+                               submitted.record.m_eResult == k_EResultOK;
+        ids.push_back(published ? created.record.m_nPublishedFileId : 0);
+    }
+    SteamAPI_Shutdown();
+    unsetenv("BRIX_STEAM_ACCOUNT");
+    setenv("SteamAppId", std::to_string(kApp).c_str(), 1);
+    return ids;
+}
+
+PublishedFileId_t OnlineTestSession::Publish(AccountID_t account, const ItemSpec& item)
+{
+    return Publish(account, kApp, {item}).front();
+}
+
+OnlineServiceSteam& OnlineTestSession::StartService()
+{
+    m_service = std::make_unique<OnlineServiceSteam>();
+    m_service->Init();
+    return *m_service;
+}
+
+bool OnlineTestSession::TickUntil(const std::function<bool()>& done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done())
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+        {
+            return false;
+        }
+        m_service->Tick();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
+void OnlineTestSession::Tick(int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        m_service->Tick();
+    }
+}
+
+std::string OnlineTestSession::MakeFile(const std::string& relative, std::size_t size)
+{
+    const std::filesystem::path path = WorkPath(relative);
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    for (std::size_t i = 0; i < size; ++i)
+    {
+        file.put(static_cast<char>('a' + i % 26));
+    }
+    return path.string();
+}
+
+std::size_t OnlineTestSession::CountInLog(const std::string& text) const
+{
+    std::size_t count = 0;
+    for (std::size_t at = LogText().find(text); at != std::string::npos; at = LogText().find(text, at + 1))
+    {
+        ++count;
+    }
+    return count;
+}
