@@ -132,9 +132,14 @@ TEST_F(CommandSystemTest, UnknownWordsFallBackToTheSetCommand) {
         {"%s%n%d 1", NotFound("%s%n%d")},
         {"test_noSuchThing \"a\\qb\"", "InternalExecuteCommand(1): Invalid escape sequence '\\q' found.\n" +
                                             NotFound("test_noSuchThing")},
+        {"/* unterminated", kUsage},
+        // A run of separators is one separator.
+        {std::string(100000, ';'), kUsage},
+        {std::string(100000, '"'), kUsage},
+        {std::string(1 << 20, 'x') + " 1", NotFound(std::string(1 << 20, 'x'))},
     };
     for (const FallBack& fallBack : cases) {
-        EXPECT_EQ(Execute(fallBack.text), fallBack.log) << "text: " << fallBack.text;
+        EXPECT_EQ(Execute(fallBack.text), fallBack.log) << "text: " << fallBack.text.substr(0, 80);
     }
     EXPECT_EQ(m_number.m_value, 0);
     EXPECT_EQ(m_hidden.m_value, 0);
