@@ -76,11 +76,12 @@ struct IntegerValue
         }
         else if constexpr (std::is_floating_point_v<T>)
         {
-            if (!(value > std::numeric_limits<int>::min() && value < std::numeric_limits<int>::max()))
+            const double number = static_cast<double>(value);
+            if (!(number > std::numeric_limits<int>::min() && number < std::numeric_limits<int>::max()))
             {
                 return 0;
             }
-            return static_cast<int>(value);
+            return static_cast<int>(number);
         }
         else
         {

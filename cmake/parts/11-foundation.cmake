@@ -37,3 +37,7 @@ tessel_add_test(tessel_foundation_test
 tessel_add_benchmark(bench_parser
   SOURCES bench/ParserBenchmark.cpp
   LIBS tessel_foundation)
+
+tessel_add_fuzzer(fuzz_parser SOURCES fuzz/fuzz_parser.cpp LIBS tessel_foundation)
+tessel_add_fuzzer(fuzz_wildcard SOURCES fuzz/fuzz_wildcard.cpp LIBS tessel_foundation)
+tessel_add_fuzzer(fuzz_utf8 SOURCES fuzz/fuzz_utf8.cpp LIBS tessel_foundation)
