@@ -43,3 +43,7 @@ tessel_add_test(tessel_objects_test
     tests/engine/RegisteredClassesTest.cpp
     tests/engine/TypeInfoTest.cpp
   LIBS tessel_objects)
+
+tessel_add_fuzzer(fuzz_ports
+  SOURCES fuzz/fuzz_ports.cpp tests/engine/PortProbe.cpp
+  LIBS tessel_objects)
