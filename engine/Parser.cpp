@@ -163,7 +163,7 @@ std::string Parser::ReadToken(bool useTerminator, char terminator)
         if (!inQuotes && ch == '/' && m_position + 1 < length &&
             (m_text[m_position + 1] == '/' || m_text[m_position + 1] == '*'))
         {
-            SkipComment(out.empty());
+            SkipComment(out.empty() || useTerminator);
             continue;
         }
         if (ch == '"')
@@ -265,9 +265,10 @@ void Parser::SkipDelimiters()
 
 // With the position on the "/" of "//" or "/*": moves past the comment onto the next character
 // to examine. A block comment takes the delimiters after it along, so the text on both sides
-// joins. A line comment stops on its line end, which ends a token begun before the comment; before
-// any token text, the delimiters after it are skipped as leading ones.
-void Parser::SkipComment(bool atTokenStart)
+// joins. A line comment stops on its line end, which ends a word begun before the comment; the
+// delimiters after it are skipped only where they could not end anything: before any token text,
+// and inside a value read up to a terminator.
+void Parser::SkipComment(bool skipFollowingDelimiters)
 {
     const int length = GetTextLength();
     const bool blockComment = m_text[m_position + 1] == '*';
@@ -290,7 +291,7 @@ void Parser::SkipComment(bool atTokenStart)
     {
         Advance();
     }
-    if (atTokenStart)
+    if (skipFollowingDelimiters)
     {
         SkipDelimiters();
     }

@@ -87,7 +87,7 @@ private:
     std::string ReadToken(bool useTerminator, char terminator);
     void Advance();
     void SkipDelimiters();
-    void SkipComment(bool atTokenStart);
+    void SkipComment(bool skipFollowingDelimiters);
     void AppendEscape(std::string& out);
     bool IsDelimiter(char ch) const { return m_isDelimiter[static_cast<unsigned char>(ch)]; }
     bool IsPlainCharacter(char ch) const { return !m_needsAttention[static_cast<unsigned char>(ch)]; }

@@ -174,10 +174,10 @@ TEST(ParserTest, ExpectTokenConsumesTheTokenAndReportsAMismatch)
 TEST(ParserTest, ReadUntilTakesAValueUpToTheTerminator)
 {
     LogCapture capture;
-    Parser parser("key: \"a;b\" c:d /* note */ e ;next", "", kWords, PARSER_PUNCTUATION);
+    Parser parser("key: \"a;b\" c:d /* note */ e // to the line end\n  f ;next", "", kWords, PARSER_PUNCTUATION);
     EXPECT_EQ(parser.NextToken(), "key");
     EXPECT_EQ(parser.NextToken(), ":");
-    EXPECT_EQ(parser.ReadUntil(';'), "a;b c:d e");
+    EXPECT_EQ(parser.ReadUntil(';'), "a;b c:d e f");
     EXPECT_EQ(parser.GetText()[parser.GetPosition()], ';');
     EXPECT_TRUE(parser.ExpectToken(";"));
     EXPECT_EQ(parser.NextToken(), "next");
