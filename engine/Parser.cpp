@@ -74,7 +74,13 @@ std::string Parser::NextToken()
 
 std::string Parser::ReadUntil(char terminator)
 {
-    return Trim(ReadToken(true, terminator));
+    // The terminator joins the characters that need attention for the length of this read.
+    bool& attention = m_needsAttention[static_cast<unsigned char>(terminator)];
+    const bool marked = attention;
+    attention = true;
+    std::string value = Trim(ReadToken(true, terminator));
+    attention = marked;
+    return value;
 }
 
 bool Parser::ExpectToken(const std::string& expected)
@@ -144,11 +150,7 @@ std::string Parser::ReadToken(bool useTerminator, char terminator)
     {
         // Runs of characters no rule acts on are appended at once.
         const int runStart = m_position;
-        while (m_position < length && IsPlainCharacter(m_text[m_position]) &&
-               !(useTerminator && m_text[m_position] == terminator))
-        {
-            ++m_position;
-        }
+        m_position = SkipPlainCharacters(runStart);
         out.append(m_text, runStart, m_position - runStart);
         if (m_position >= length)
         {
@@ -256,11 +258,30 @@ void Parser::Advance()
 
 void Parser::SkipDelimiters()
 {
+    const char* text = m_text.data();
     const int length = GetTextLength();
-    while (m_position < length && IsDelimiter(m_text[m_position]))
+    int position = m_position;
+    int line = m_line;
+    while (position < length && IsDelimiter(text[position]))
     {
-        Advance();
+        ++position;
+        line += position < length && text[position] == '\n';
     }
+    m_position = position;
+    m_line = line;
+}
+
+// The position of the first character at or after start that a rule acts on, or the length.
+int Parser::SkipPlainCharacters(int start) const
+{
+    const char* text = m_text.data();
+    const int length = GetTextLength();
+    int position = start;
+    while (position < length && IsPlainCharacter(text[position]))
+    {
+        ++position;
+    }
+    return position;
 }
 
 // With the position on the "/" of "//" or "/*": moves past the comment onto the next character

@@ -87,6 +87,7 @@ private:
     std::string ReadToken(bool useTerminator, char terminator);
     void Advance();
     void SkipDelimiters();
+    int SkipPlainCharacters(int start) const;
     void SkipComment(bool skipFollowingDelimiters);
     void AppendEscape(std::string& out);
     bool IsDelimiter(char ch) const { return m_isDelimiter[static_cast<unsigned char>(ch)]; }
