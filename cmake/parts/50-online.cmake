@@ -39,3 +39,7 @@ if(TARGET tessel_online_test)
     TESSEL_LOBBY_PEER_PATH="$<TARGET_FILE:tessel_online_lobby_peer>")
   add_dependencies(tessel_online_test tessel_online_lobby_peer)
 endif()
+
+tessel_add_fuzzer(fuzz_lobby_info
+  SOURCES fuzz/fuzz_lobby_info.cpp
+  LIBS tessel_online)

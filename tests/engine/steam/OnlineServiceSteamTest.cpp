@@ -18,7 +18,7 @@ using OnlineServiceSteamTest = OnlineTestSession;
 
 TEST_F(OnlineServiceSteamTest, StartsTheSessionAndLoadsTheUsersItems)
 {
-    Publish(kAlice, ItemSpec());
+    Publish(kAlice, ItemToPublish());
     OnlineServiceSteam& service = StartService();
     EXPECT_TRUE(service.m_initialised);
     ASSERT_TRUE(TickUntil([&] { return !service.GetWorkshop().m_authoredItems.empty(); }));

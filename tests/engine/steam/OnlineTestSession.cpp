@@ -67,13 +67,13 @@ int OnlineTestSession::Admin(const std::vector<std::string>& words)
 }
 
 std::vector<PublishedFileId_t> OnlineTestSession::Publish(AccountID_t account, AppId_t app,
-                                                          const std::vector<ItemSpec>& items)
+                                                          const std::vector<ItemToPublish>& items)
 {
     std::vector<PublishedFileId_t> ids;
     setenv("BRIX_STEAM_ACCOUNT", std::to_string(account).c_str(), 1);
     setenv("SteamAppId", std::to_string(app).c_str(), 1);
     EXPECT_TRUE(SteamAPI_Init());
-    for (const ItemSpec& item : items)
+    for (const ItemToPublish& item : items)
     {
         AnswerCatcher<CreateItemResult_t> created;
         created.Bind(SteamUGC()->CreateItem(app, k_EWorkshopFileTypeCommunity));
@@ -106,7 +106,7 @@ std::vector<PublishedFileId_t> OnlineTestSession::Publish(AccountID_t account, A
     return ids;
 }
 
-PublishedFileId_t OnlineTestSession::Publish(AccountID_t account, const ItemSpec& item)
+PublishedFileId_t OnlineTestSession::Publish(AccountID_t account, const ItemToPublish& item)
 {
     return Publish(account, kApp, {item}).front();
 }

@@ -23,7 +23,7 @@
 class OnlineTestSession : public ::testing::Test
 {
 public:
-    struct ItemSpec
+    struct ItemToPublish
     {
         std::string title = "Castle";
         std::string description = "A castle on a hill.";
@@ -43,8 +43,8 @@ protected:
     int Admin(const std::vector<std::string>& words);
     // Publishes items as the account for the app, in a Steam session of their own (call before
     // StartService). Returns the ids in order; 0 for an item that could not be published.
-    std::vector<PublishedFileId_t> Publish(AccountID_t account, AppId_t app, const std::vector<ItemSpec>& items);
-    PublishedFileId_t Publish(AccountID_t account, const ItemSpec& item);
+    std::vector<PublishedFileId_t> Publish(AccountID_t account, AppId_t app, const std::vector<ItemToPublish>& items);
+    PublishedFileId_t Publish(AccountID_t account, const ItemToPublish& item);
 
     // Constructs the service and initialises it as the default account.
     OnlineServiceSteam& StartService();

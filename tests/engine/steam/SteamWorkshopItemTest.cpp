@@ -196,9 +196,9 @@ TEST_F(SteamWorkshopItemTest, DetailsLostToAnIOFailureKeepTheItemUsable)
 
 TEST_F(SteamWorkshopItemTest, AnItemKnownByIdBecomesValidWhenItsDetailsArrive)
 {
-    ItemSpec spec;
-    spec.title = "Bridge";
-    const PublishedFileId_t id = Publish(kBob, spec);
+    ItemToPublish bridge;
+    bridge.title = "Bridge";
+    const PublishedFileId_t id = Publish(kBob, bridge);
     StartService();
 
     SteamWorkshopItem item(id);
@@ -244,9 +244,9 @@ TEST_F(SteamWorkshopItemTest, ReportsProgressOnlyWhileASubmissionIsPending)
 // Install folders: a map file is found whatever the letter case of its extension.
 TEST_F(SteamWorkshopItemTest, FindsTheMapFileOfAnInstalledItem)
 {
-    ItemSpec withMap;
+    ItemToPublish withMap;
     withMap.files = {{"readme.txt", 10}, {"FORT.MAP", 50}};
-    ItemSpec withoutMap;
+    ItemToPublish withoutMap;
     withoutMap.title = "Notes";
     withoutMap.files = {{"readme.txt", 10}, {"map.txt", 10}};
     const std::vector<PublishedFileId_t> ids = Publish(kBob, kApp, {withMap, withoutMap});

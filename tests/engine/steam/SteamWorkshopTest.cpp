@@ -54,14 +54,14 @@ protected:
 TEST_F(SteamWorkshopTest, LoadsTheUsersPublishedItemsInTitleOrderWithWholeDescriptions)
 {
     const std::string longDescription(3000, 'd');
-    ItemSpec zebra;
+    ItemToPublish zebra;
     zebra.title = "Zebra";
     zebra.description = longDescription;
-    ItemSpec apple;
+    ItemToPublish apple;
     apple.title = "Apple";
     apple.visibility = k_ERemoteStoragePublishedFileVisibilityPrivate;  // the owner sees it
     Publish(kAlice, kApp, {zebra, apple});
-    Publish(kBob, ItemSpec());  // someone else's
+    Publish(kBob, ItemToPublish());  // someone else's
 
     SteamWorkshop& workshop = StartWorkshop();
     ASSERT_TRUE(TickUntil([&] { return !m_events->authoredSizes.empty(); }));
@@ -74,7 +74,7 @@ TEST_F(SteamWorkshopTest, LoadsTheUsersPublishedItemsInTitleOrderWithWholeDescri
 
 TEST_F(SteamWorkshopTest, FetchesEveryPageOfAUserWithManyItems)
 {
-    std::vector<ItemSpec> items(kNumUGCResultsPerPage * 2 + 3);
+    std::vector<ItemToPublish> items(kNumUGCResultsPerPage * 2 + 3);
     for (std::size_t i = 0; i < items.size(); ++i)
     {
         items[i].title = "Map " + std::string(i < 10 ? "00" : i < 100 ? "0" : "") + std::to_string(i);
@@ -114,7 +114,7 @@ TEST_F(SteamWorkshopTest, AFailedQueryIsReportedAndChangesNoList)
         {"platform refusal", k_ESteamFaultResult, k_EResultServiceUnavailable, k_EResultServiceUnavailable},
         {"I/O failure", k_ESteamFaultIOFailure, 0, k_EResultIOFailure},
     };
-    Publish(kAlice, ItemSpec());
+    Publish(kAlice, ItemToPublish());
     for (const auto& c : cases)
     {
         // The subscribed query is not sent without subscriptions, so the fault meets the
@@ -141,7 +141,7 @@ TEST_F(SteamWorkshopTest, AFailedQueryIsReportedAndChangesNoList)
 
 TEST_F(SteamWorkshopTest, AFailedLaterPageLeavesTheListUnchanged)
 {
-    std::vector<ItemSpec> items(kNumUGCResultsPerPage + 1);
+    std::vector<ItemToPublish> items(kNumUGCResultsPerPage + 1);
     for (std::size_t i = 0; i < items.size(); ++i)
     {
         items[i].title = "Map " + std::to_string(100 + i);
@@ -172,10 +172,10 @@ TEST_F(SteamWorkshopTest, NoSubscriptionsSendsNoQueryAndRaisesOneEvent)
 
 TEST_F(SteamWorkshopTest, LoadsSubscribedItemsInstalledWithTheirMaps)
 {
-    ItemSpec first;
+    ItemToPublish first;
     first.title = "Harbour";
     first.description = std::string(600, 'h');
-    ItemSpec second;
+    ItemToPublish second;
     second.title = "Cave";
     const std::vector<PublishedFileId_t> ids = Publish(kBob, kApp, {first, second});
     ASSERT_EQ(Admin({"subscribe", std::to_string(kAlice), std::to_string(ids[0])}), 0);
@@ -200,7 +200,7 @@ TEST_F(SteamWorkshopTest, LoadsSubscribedItemsInstalledWithTheirMaps)
 
 TEST_F(SteamWorkshopTest, AFailedSubscribedQueryLeavesTheListEmpty)
 {
-    const PublishedFileId_t id = Publish(kBob, ItemSpec());
+    const PublishedFileId_t id = Publish(kBob, ItemToPublish());
     ASSERT_EQ(Admin({"subscribe", std::to_string(kAlice), std::to_string(id)}), 0);
     SteamFaults_Add(k_ESteamRequestSendQueryUGCRequest, k_ESteamFaultResult, k_EResultLimitExceeded);
     SteamWorkshop& workshop = StartWorkshop();
@@ -213,8 +213,8 @@ TEST_F(SteamWorkshopTest, AFailedSubscribedQueryLeavesTheListEmpty)
 
 TEST_F(SteamWorkshopTest, InstallsOfThisAppAreAppendedEveryTime)
 {
-    const PublishedFileId_t ours = Publish(kBob, ItemSpec());
-    const PublishedFileId_t theirs = Publish(kBob, kApp + 1, {ItemSpec()}).front();
+    const PublishedFileId_t ours = Publish(kBob, ItemToPublish());
+    const PublishedFileId_t theirs = Publish(kBob, kApp + 1, {ItemToPublish()}).front();
     SteamWorkshop& workshop = StartWorkshop();
     ASSERT_TRUE(TickUntil([&] { return !m_events->authoredSizes.empty(); }));
 
