@@ -56,3 +56,6 @@ if(TARGET steam_api_test)
   target_compile_definitions(steam_api_test PRIVATE STEAM_TEST_PEER_PATH="$<TARGET_FILE:steam_test_peer>")
   add_dependencies(steam_api_test steam_test_peer)
 endif()
+
+tessel_add_benchmark(bench_steam SOURCES bench/SteamBenchmark.cpp LIBS steam_api)
+tessel_add_fuzzer(fuzz_steam_faults SOURCES fuzz/fuzz_steam_faults.cpp LIBS steam_api)

@@ -4,7 +4,7 @@
 // The values are fixed: callers store and compare them as plain ints.
 #pragma once
 
-enum EResult {
+enum EResult : int {
   k_EResultNone = 0,
   k_EResultOK = 1,
   k_EResultFail = 2,

@@ -11,9 +11,10 @@
 
 class ISteamUGC {
 public:
-  // A query of `accountId`'s list, 50 results per page, page numbers from 1.
-  // Answers k_EResultInvalidParam for page 0 or a list type, sort order or matching type not
-  // known here. Returns k_UGCQueryHandleInvalid only when signed out.
+  // A query of `accountId`'s list, 50 results per page, page numbers from 1. The query handle is
+  // always valid; the answer to sending it is k_EResultInvalidParam for page 0 or a list type,
+  // sort order or matching type not known here, and k_EResultAccessDenied for another account's
+  // subscriptions.
   virtual UGCQueryHandle_t CreateQueryUserUGCRequest(AccountID_t accountId, EUserUGCList listType,
       EUGCMatchingUGCType matchingType, EUserUGCListSortOrder sortOrder, AppId_t creatorAppId,
       AppId_t consumerAppId, uint32 page) = 0;

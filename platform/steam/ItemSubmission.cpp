@@ -124,6 +124,8 @@ EResult ItemSubmission::Save(const ItemUpdateRequest& request, std::uint64_t pre
   if (request.contentFolder) {
     const std::optional<std::uint64_t> measured = copier.MeasureFolder(*request.contentFolder);
     if (!measured) {
+      if (m_cancel)
+        return k_EResultCancelled;
       ReportLine("cannot read the content folder " + *request.contentFolder);
       return k_EResultIOFailure;
     }

@@ -15,7 +15,7 @@
 // standard error and SteamAPI_Init fails, so a mistyped fault is never silently ignored.
 #pragma once
 
-enum ESteamRequestKind {
+enum ESteamRequestKind : int {
   k_ESteamRequestCreateItem,
   k_ESteamRequestSubmitItemUpdate,
   k_ESteamRequestSendQueryUGCRequest,
@@ -25,7 +25,7 @@ enum ESteamRequestKind {
   k_ESteamRequestRequestLobbyList,
 };
 
-enum ESteamFault {
+enum ESteamFault : int {
   k_ESteamFaultResult,
   k_ESteamFaultIOFailure,
   k_ESteamFaultDelay,

@@ -42,28 +42,28 @@ constexpr uint32 k_cchShortDescriptionMax = 255;
 // Largest lobby chat message, in bytes.
 constexpr int k_cubChatMessageMax = 4096;
 
-enum EWorkshopFileType {
+enum EWorkshopFileType : int {
   k_EWorkshopFileTypeCommunity = 0,
   k_EWorkshopFileTypeMicrotransaction = 1,
 };
 
-enum ERemoteStoragePublishedFileVisibility {
+enum ERemoteStoragePublishedFileVisibility : int {
   k_ERemoteStoragePublishedFileVisibilityPublic = 0,
   k_ERemoteStoragePublishedFileVisibilityFriendsOnly = 1,
   k_ERemoteStoragePublishedFileVisibilityPrivate = 2,
   k_ERemoteStoragePublishedFileVisibilityUnlisted = 3,
 };
 
-enum EUserUGCList {
+enum EUserUGCList : int {
   k_EUserUGCList_Published = 0,
   k_EUserUGCList_Subscribed = 6,
 };
 
-enum EUGCMatchingUGCType {
+enum EUGCMatchingUGCType : int {
   k_EUGCMatchingUGCType_Items = 0,
 };
 
-enum EUserUGCListSortOrder {
+enum EUserUGCListSortOrder : int {
   k_EUserUGCListSortOrder_CreationOrderDesc = 0,
   k_EUserUGCListSortOrder_CreationOrderAsc = 1,
   k_EUserUGCListSortOrder_TitleAsc = 2,
@@ -71,7 +71,7 @@ enum EUserUGCListSortOrder {
 };
 
 // Stage of a pending submission, as GetItemUpdateProgress reports it.
-enum EItemUpdateStatus {
+enum EItemUpdateStatus : int {
   k_EItemUpdateStatusInvalid = 0,            // no such update, or its answer was delivered
   k_EItemUpdateStatusPreparingConfig = 1,    // queued, checks not run yet
   k_EItemUpdateStatusPreparingContent = 2,   // measuring the content folder
@@ -80,19 +80,19 @@ enum EItemUpdateStatus {
   k_EItemUpdateStatusCommittingChanges = 5,
 };
 
-enum ELobbyType {
+enum ELobbyType : int {
   k_ELobbyTypePrivate = 0,     // joinable by id only, never listed
   k_ELobbyTypeFriendsOnly = 1, // joinable by id only, never listed (there are no friends here)
   k_ELobbyTypePublic = 2,      // listed and joinable
   k_ELobbyTypeInvisible = 3,   // joinable by id only, never listed
 };
 
-enum EChatEntryType {
+enum EChatEntryType : int {
   k_EChatEntryTypeInvalid = 0,
   k_EChatEntryTypeChatMsg = 1,
 };
 
-enum EChatRoomEnterResponse {
+enum EChatRoomEnterResponse : int {
   k_EChatRoomEnterResponseSuccess = 1,
   k_EChatRoomEnterResponseDoesntExist = 2,
   k_EChatRoomEnterResponseNotAllowed = 3,
@@ -101,13 +101,13 @@ enum EChatRoomEnterResponse {
 };
 
 // Bits of LobbyChatUpdate_t::m_rgfChatMemberStateChange.
-enum EChatMemberStateChange {
+enum EChatMemberStateChange : int {
   k_EChatMemberStateChangeEntered = 0x1,
   k_EChatMemberStateChangeLeft = 0x2,
   k_EChatMemberStateChangeDisconnected = 0x4,
 };
 
-enum ENotificationPosition {
+enum ENotificationPosition : int {
   k_EPositionTopLeft = 0,
   k_EPositionTopRight = 1,
   k_EPositionBottomLeft = 2,

@@ -12,8 +12,10 @@
 // - SteamAPI_RunCallbacks delivers every answer and notification, on the calling thread; call it
 //   often (an idle call is cheap). Requests never answer inside the request itself.
 // - The accessors return null before a successful SteamAPI_Init and after SteamAPI_Shutdown.
-// - SteamAPI_Shutdown ends the session (waiting for a submission in progress); pending answers
-//   are dropped, registrations stay. SteamAPI_Init may then be called again.
+// - SteamAPI_Shutdown ends the session: a submission in progress is cancelled (its copy removed),
+//   pending answers and queued faults are dropped, this process leaves its lobbies; registrations
+//   stay. SteamAPI_Init may then be called again. Called from a handler, it takes effect when
+//   SteamAPI_RunCallbacks returns.
 #pragma once
 
 #include "platform/steam/CCallResult.h"
