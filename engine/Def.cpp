@@ -6,38 +6,36 @@
 #include "engine/DefSystem.h"
 #include "engine/Log.h"
 #include "engine/Parser.h"
-#include "engine/Paths.h"
 #include "engine/StringPool.h"
 
 #include <algorithm>
 
 std::string Def::GetFullName() const {
-    std::vector<const Def*> chain;
-    for (const Def* def = this; def != nullptr; def = def->m_owner) {
-        chain.push_back(def);
+    size_t length = m_name.Length();
+    for (const Def* def = m_owner; def != nullptr; def = def->m_owner) {
+        length += def->m_name.Length() + 1;
     }
-    std::string fullName;
-    for (auto def = chain.rbegin(); def != chain.rend(); ++def) {
-        if (def != chain.rbegin()) {
-            fullName += '.';
+    // Filled from the end, this def's name last.
+    std::string fullName(length, '.');
+    for (const Def* def = this; def != nullptr; def = def->m_owner) {
+        length -= def->m_name.Length();
+        fullName.replace(length, def->m_name.Length(), def->m_name.Str());
+        if (length > 0) {
+            --length;
         }
-        fullName += (*def)->m_name.Str();
     }
     return fullName;
 }
 
 std::string Def::GetLocationPrefix() const {
-    return Format("%s(%i): ", m_file ? ResolveDisplayPath(m_file->m_path) : std::string(), m_line);
+    return DefReader::LocationPrefix(m_file ? m_file->m_path : std::string(), m_line);
 }
 
 std::shared_ptr<Def> Def::FindChild(std::string_view name, int flags) const {
+    const auto usable = [flags](const Def& child) { return (flags & FIND_INCLUDE_REMOVED) != 0 || child.IsUsable(); };
     for (const Def* def = this; def != nullptr; def = def->m_parent.get()) {
-        if (const std::vector<Def*>* named = def->m_childIndex.Find(name)) {
-            for (Def* child : *named) {
-                if ((flags & FIND_INCLUDE_REMOVED) != 0 || child->IsUsable()) {
-                    return child->shared_from_this();
-                }
-            }
+        if (Def* child = def->m_childIndex.FindFirst(name, def->m_children, usable)) {
+            return child->shared_from_this();
         }
         if ((flags & FIND_NO_INHERITED) != 0) {
             break;
@@ -70,12 +68,12 @@ void Def::SetOwner(Def* owner) {
     m_owner = owner;
     if (owner != nullptr) {
         owner->m_children.push_back(self);
-        owner->m_childIndex.Add(this);
+        owner->m_childIndex.Add(this, owner->m_children);
     }
 }
 
 void Def::Init(const std::shared_ptr<DefFile>& file, std::string_view name, std::string_view parentName, Def* owner,
-               const std::string& body, int line, int bodyLine) {
+               std::string body, int line, int bodyLine) {
     const std::shared_ptr<Def> self = shared_from_this();
     m_keyValues.clear();
     // The owner indexes its children by name, so leave it under the old name.
@@ -85,11 +83,11 @@ void Def::Init(const std::shared_ptr<DefFile>& file, std::string_view name, std:
     m_file = file;
     m_line = line;
     SetOwner(owner);
-    ParseBody(body, file, bodyLine);
+    ParseBody(std::move(body), file, bodyLine);
 }
 
-void Def::ParseBody(const std::string& text, const std::shared_ptr<DefFile>& file, int firstLine) {
-    Parser parser(text, file ? file->m_path : std::string(), DefReader::kDelimiters, PARSER_PUNCTUATION);
+void Def::ParseBody(std::string text, const std::shared_ptr<DefFile>& file, int firstLine) {
+    Parser parser(std::move(text), file ? file->m_path : std::string(), DefReader::kDelimiters, PARSER_PUNCTUATION);
     parser.SetLine(firstLine);
     std::string token;
     while (DefReader::ReadToken(parser, token)) {
@@ -173,21 +171,18 @@ bool Def::ParentChainReaches(const Def* target) const {
     return false;
 }
 
-// Ancestors need their own inheritance done first; walking the chain from the farthest ancestor
-// down does that without recursion, however long the chain.
+// Ancestors need their own inheritance done first. Each round finishes the farthest def of the
+// chain that still waits (all beyond it are done), so no recursion follows a long chain.
 void Def::InheritOwnKeyValues() {
-    if (m_state >= DEF_KEYS_INHERITED) {
-        return;
-    }
-    std::vector<Def*> chain;
-    for (Def* def = this; def != nullptr; def = def->m_parent.get()) {
-        chain.push_back(def);
-    }
-    for (auto def = chain.rbegin(); def != chain.rend(); ++def) {
-        if ((*def)->m_state < DEF_KEYS_INHERITED) {
-            (*def)->AppendAncestorKeyValues();
-            (*def)->m_state = DEF_KEYS_INHERITED;
+    while (m_state < DEF_KEYS_INHERITED) {
+        Def* farthestWaiting = this;
+        for (Def* def = m_parent.get(); def != nullptr; def = def->m_parent.get()) {
+            if (def->m_state < DEF_KEYS_INHERITED) {
+                farthestWaiting = def;
+            }
         }
+        farthestWaiting->AppendAncestorKeyValues();
+        farthestWaiting->m_state = DEF_KEYS_INHERITED;
     }
 }
 

@@ -72,11 +72,11 @@ public:
     // how a def is first filled and how a re-read def is refilled in place. line: the header's
     // line; bodyLine: the line on which the body text starts.
     void Init(const std::shared_ptr<DefFile>& file, std::string_view name, std::string_view parentName,
-              Def* owner, const std::string& body, int line, int bodyLine);
+              Def* owner, std::string body, int line, int bodyLine);
 
     // Reads key/values and nested defs from body text and adds them after those the def has.
     // firstLine: the line on which the text starts, from which messages count.
-    void ParseBody(const std::string& text, const std::shared_ptr<DefFile>& file, int firstLine);
+    void ParseBody(std::string text, const std::shared_ptr<DefFile>& file, int firstLine);
 
     // Resolves m_parent (for a def not linked yet), then does the same for every child. A parent
     // that cannot be found falls back to the top-level def "null"; a parent chain that comes back

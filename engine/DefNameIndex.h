@@ -2,12 +2,18 @@
 //
 // Child lookup happens for every def read (to find an earlier def of the same full name) and a
 // def such as "Screens" can collect thousands of children across many files; the index keeps
-// that lookup from scanning them all. Per name it keeps the children in the order they were
-// added, which is their order in the owner's m_children. Names are pooled texts, which live as
-// long as the process, so the index may refer to them without copying.
+// that lookup from scanning them all. A def with few children is scanned directly, which costs
+// less than keeping a table: the table is built once the children outnumber kMinimumChildren.
+// Per name it keeps the children in the order they were added, which is their order in the
+// owner's m_children. Names are pooled texts, which live as long as the process, so the table
+// refers to them without copying.
 #pragma once
 
+#include "engine/NoCaseName.h"
+#include "engine/PooledString.h"
+
 #include <cstddef>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -16,20 +22,45 @@ class Def;
 
 class DefNameIndex {
 public:
-    // Adds def under its current m_name, after the children of that name already present.
-    void Add(Def* def);
-    // Removes def from under its current m_name; nothing happens when it is not there.
+    static constexpr std::size_t kMinimumChildren = 16;
+
+    // Takes note of def, just appended to children (the owner's m_children), under its m_name.
+    void Add(Def* def, const std::vector<std::shared_ptr<Def>>& children);
+    // Forgets def under its current m_name; nothing happens when it is not there.
     void Remove(Def* def);
-    // The children named name (any letter case) in order, or null when there is none.
-    const std::vector<Def*>* Find(std::string_view name) const;
+
+    // The first of children (the owner's m_children) named name, in any letter case, that accept
+    // takes; null when there is none.
+    template <class Accept>
+    Def* FindFirst(std::string_view name, const std::vector<std::shared_ptr<Def>>& children, Accept accept) const;
 
 private:
-    struct NoCaseHash {
-        std::size_t operator()(std::string_view name) const;
-    };
-    struct NoCaseEqual {
-        bool operator()(std::string_view a, std::string_view b) const;
-    };
+    using Table = std::unordered_map<std::string_view, std::vector<Def*>, NoCaseName::Hash, NoCaseName::Equal>;
 
-    std::unordered_map<std::string_view, std::vector<Def*>, NoCaseHash, NoCaseEqual> m_byName;
+    static const PooledString& NameOf(const Def* def);
+    void AddToTable(Def* def);
+
+    std::unique_ptr<Table> m_table;
 };
+
+template <class Accept>
+Def* DefNameIndex::FindFirst(std::string_view name, const std::vector<std::shared_ptr<Def>>& children,
+                             Accept accept) const {
+    if (m_table) {
+        const auto named = m_table->find(name);
+        if (named != m_table->end()) {
+            for (Def* child : named->second) {
+                if (accept(*child)) {
+                    return child;
+                }
+            }
+        }
+        return nullptr;
+    }
+    for (const std::shared_ptr<Def>& child : children) {
+        if (NameOf(child.get()).EqualsNoCase(name) && accept(*child)) {
+            return child.get();
+        }
+    }
+    return nullptr;
+}

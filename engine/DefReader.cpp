@@ -5,6 +5,7 @@
 #include "engine/DefSystem.h"
 #include "engine/Log.h"
 #include "engine/Parser.h"
+#include "engine/Paths.h"
 
 namespace {
 
@@ -77,11 +78,8 @@ std::shared_ptr<Def> DefReader::ParseDef(const std::shared_ptr<DefFile>& file, P
     // that the body text starts with.
     const int bodyLine = parser.GetLine();
     std::string body;
-    if (hasBody) {
-        const std::string bodyPrefix = parser.GetContextPrefix();
-        if (!parser.ReadBlock(body)) {
-            LogError("%s Missing '}' in def '%s'.", bodyPrefix, name);
-        }
+    if (hasBody && !parser.ReadBlock(body)) {
+        LogError("%s Missing '}' in def '%s'.", LocationPrefix(parser.GetName(), bodyLine), name);
     }
 
     if (NestingDepth(owner) >= kMaxNestingDepth) {
@@ -89,7 +87,11 @@ std::shared_ptr<Def> DefReader::ParseDef(const std::shared_ptr<DefFile>& file, P
                  kMaxNestingDepth);
         return nullptr;
     }
-    return RegisterDef(file, parser, name, parentName, owner, body, line, bodyLine);
+    return RegisterDef(file, parser, name, parentName, owner, std::move(body), line, bodyLine);
+}
+
+std::string DefReader::LocationPrefix(const std::string& path, int line) {
+    return Format("%s(%i): ", ResolveDisplayPath(path), line);
 }
 
 bool DefReader::ReadToken(Parser& parser, std::string& token) {
@@ -99,7 +101,7 @@ bool DefReader::ReadToken(Parser& parser, std::string& token) {
 
 std::shared_ptr<Def> DefReader::RegisterDef(const std::shared_ptr<DefFile>& file, Parser& parser,
                                             const std::string& name, const std::string& parentName, Def* owner,
-                                            const std::string& body, int line, int bodyLine) {
+                                            std::string body, int line, int bodyLine) {
     DefSystem& system = file->GetSystem();
     const std::string fullName = owner != nullptr ? owner->GetFullName() + "." + name : name;
 
@@ -110,7 +112,7 @@ std::shared_ptr<Def> DefReader::RegisterDef(const std::shared_ptr<DefFile>& file
         existing.reset();
     }
     if (!existing || system.AllowsMultipleDefsWithSameName()) {
-        return system.MakeDef(file, name, parentName, owner, body, line, bodyLine);
+        return system.MakeDef(file, name, parentName, owner, std::move(body), line, bodyLine);
     }
 
     if (system.IsLoading() || existing->m_state == DEF_INITIALISED) {
@@ -119,9 +121,9 @@ std::shared_ptr<Def> DefReader::RegisterDef(const std::shared_ptr<DefFile>& file
         }
     }
     if (existing->m_state == DEF_INITIALISED) {
-        existing->ParseBody(body, file, bodyLine);
+        existing->ParseBody(std::move(body), file, bodyLine);
     } else {
-        existing->Init(file, name, parentName, owner, body, line, bodyLine);
+        existing->Init(file, name, parentName, owner, std::move(body), line, bodyLine);
     }
     return existing;
 }

@@ -38,8 +38,12 @@ public:
     // The next token; false when none is left (the text is used up).
     static bool ReadToken(Parser& parser, std::string& token);
 
+    // "path(line): ", the prefix of messages about a place in a def file (the path made absolute
+    // when a file exists there).
+    static std::string LocationPrefix(const std::string& path, int line);
+
 private:
     static std::shared_ptr<Def> RegisterDef(const std::shared_ptr<DefFile>& file, Parser& parser,
                                             const std::string& name, const std::string& parentName, Def* owner,
-                                            const std::string& body, int line, int bodyLine);
+                                            std::string body, int line, int bodyLine);
 };

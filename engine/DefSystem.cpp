@@ -4,7 +4,6 @@
 #include "engine/DefFile.h"
 #include "engine/DefReader.h"
 #include "engine/DefWriter.h"
-#include "engine/Explode.h"
 #include "engine/ListDirectory.h"
 #include "engine/Log.h"
 #include "engine/Parser.h"
@@ -12,6 +11,9 @@
 #include "engine/StringPool.h"
 #include "engine/WholeFile.h"
 #include "platform/os/FileAttributes.h"
+
+#include <algorithm>
+#include <string_view>
 
 Cvar<bool> def_allowMultipleDefsWithSameName("def_allowMultipleDefsWithSameName",
                                              "Set to true to allow multiple defs to have the same name.", 0, "",
@@ -31,7 +33,7 @@ std::string FilePathKey(const std::string& path) {
 
 std::string ReadFileText(const std::string& path) {
     const std::vector<char> bytes = ReadWholeFile(path);
-    return std::string(bytes.begin(), bytes.end());
+    return std::string(bytes.data(), bytes.size());
 }
 
 void CollectDefsOfFile(const std::shared_ptr<Def>& def, const DefFile* file, std::vector<std::shared_ptr<Def>>& out) {
@@ -119,25 +121,34 @@ void DefSystem::AddMasterDef(const std::shared_ptr<Def>& def) {
     if (!AllowsMultipleDefsWithSameName() && FindDef(def->m_name.Str())) {
         LogError("DefSystem::AddMasterDef: Multiple master defs with the same name found '%s'.", def->m_name.Str());
     }
-    m_masterDefs[ToCiString(def->m_name.Str())] = def;
+    const auto [entry, added] = m_masterDefs.try_emplace(ToCiString(def->m_name.Str()));
+    entry->second = def;
+    if (added) {
+        m_masterIndex.emplace(std::string_view(entry->first.data(), entry->first.size()), &entry->second);
+    }
 }
 
 std::shared_ptr<Def> DefSystem::FindDef(const std::string& path) const {
     return FindDef(path, 0);
 }
 
+// The pieces are cut as Explode cuts them at "." (empty pieces dropped), without copying: a
+// lookup runs for every def read and every parent resolved.
 std::shared_ptr<Def> DefSystem::FindDef(const std::string& path, int flags) const {
-    const std::vector<std::string> pieces = Explode(path.c_str(), ".");
-    if (pieces.empty()) {
+    const std::string_view text(path);
+    size_t start = text.find_first_not_of('.');
+    if (start == std::string_view::npos) {
         return nullptr;
     }
-    const auto master = m_masterDefs.find(ToCiString(pieces.front()));
-    if (master == m_masterDefs.end()) {
+    size_t end = std::min(text.find('.', start), text.size());
+    const auto master = m_masterIndex.find(text.substr(start, end - start));
+    if (master == m_masterIndex.end()) {
         return nullptr;
     }
-    std::shared_ptr<Def> def = master->second;
-    for (size_t piece = 1; piece < pieces.size() && def; ++piece) {
-        def = def->FindChild(pieces[piece], flags | FIND_NO_INHERITED);
+    std::shared_ptr<Def> def = *master->second;
+    while (def && (start = text.find_first_not_of('.', end)) != std::string_view::npos) {
+        end = std::min(text.find('.', start), text.size());
+        def = def->FindChild(text.substr(start, end - start), flags | FIND_NO_INHERITED);
     }
     return def;
 }
@@ -248,7 +259,7 @@ bool DefSystem::WriteDef(const std::string& lookupName, const std::string& writt
 }
 
 std::shared_ptr<Def> DefSystem::MakeDef(const std::shared_ptr<DefFile>& file, const std::string& name,
-                                        const std::string& parentName, Def* owner, const std::string& body, int line,
+                                        const std::string& parentName, Def* owner, std::string body, int line,
                                         int bodyLine) {
     std::shared_ptr<Def> def(new Def());  // not make_shared: m_madeDefs must not keep the memory
     m_madeDefs.push_back(def);
@@ -258,7 +269,7 @@ std::shared_ptr<Def> DefSystem::MakeDef(const std::shared_ptr<DefFile>& file, co
         def->m_name = GetPooledString(name);
         AddMasterDef(def);
     }
-    def->Init(file, name, parentName, owner, body, line, bodyLine);
+    def->Init(file, name, parentName, owner, std::move(body), line, bodyLine);
     return def;
 }
 

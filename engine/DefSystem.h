@@ -15,11 +15,13 @@
 #pragma once
 
 #include "engine/Cvar.h"
+#include "engine/NoCaseName.h"
 #include "engine/ci_string.h"
 
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -85,7 +87,7 @@ public:
     // Makes a def, registers it (top-level: in the master map) and fills it with Def::Init.
     // Used by the reader and by CreateDef.
     std::shared_ptr<Def> MakeDef(const std::shared_ptr<DefFile>& file, const std::string& name,
-                                 const std::string& parentName, Def* owner, const std::string& body, int line,
+                                 const std::string& parentName, Def* owner, std::string body, int line,
                                  int bodyLine);
 
     // True while LoadDefDirectory or LoadDefFile runs.
@@ -93,7 +95,10 @@ public:
     bool AllowsMultipleDefsWithSameName() const;
 
     const std::vector<std::shared_ptr<DefFile>>& GetFiles() const { return m_files; }
-    const std::map<ci_string, std::shared_ptr<Def>>& GetMasterDefs() const { return m_masterDefs; }
+    // Ordered by name without regard to case.
+    using MasterDefMap = std::map<ci_string, std::shared_ptr<Def>>;
+
+    const MasterDefMap& GetMasterDefs() const { return m_masterDefs; }
 
 private:
     std::shared_ptr<DefFile> AddKnownFile(const std::string& path);
@@ -103,7 +108,9 @@ private:
     std::vector<std::shared_ptr<DefFile>> m_files;
     // Every known file by its absolute path with letters folded: the first file of each path.
     std::unordered_map<std::string, std::shared_ptr<DefFile>> m_filesByPath;
-    std::map<ci_string, std::shared_ptr<Def>> m_masterDefs;
+    MasterDefMap m_masterDefs;
+    // The entries of m_masterDefs by name, for lookups that do not walk the ordered map.
+    std::unordered_map<std::string_view, std::shared_ptr<Def>*, NoCaseName::Hash, NoCaseName::Equal> m_masterIndex;
     bool m_loading = false;
     // Every def made here, so that destroying the system can undo the links between them.
     std::vector<std::weak_ptr<Def>> m_madeDefs;

@@ -2,17 +2,13 @@
 
 #include "engine/ci_string.h"
 
-const std::string& PooledString::Str() const {
+const std::string& PooledString::EmptyText() {
     // Function-local, so that names compared during static initialisation see it constructed.
     static const std::string emptyText;
-    return m_text ? *m_text : emptyText;
+    return emptyText;
 }
 
 bool PooledString::EqualsNoCase(std::string_view text) const {
     const std::string& own = Str();
     return own.size() == text.size() && ci_char_traits::compare(own.data(), text.data(), own.size()) == 0;
-}
-
-bool PooledString::EqualsNoCase(const PooledString& other) const {
-    return m_text == other.m_text || EqualsNoCase(std::string_view(other.Str()));
 }

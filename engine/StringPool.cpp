@@ -1,6 +1,7 @@
 #include "engine/StringPool.h"
 
 #include "engine/CvarSystem.h"
+#include "engine/ci_string.h"
 
 #include <algorithm>
 #include <bit>
@@ -36,28 +37,45 @@ PooledString StringPool::GetPooledString(std::string_view text) {
         return PooledString();
     }
     const std::size_t hash = HashText(text);
-    const std::size_t mask = m_bucketHeads.size() - 1;
-    for (int entry = m_bucketHeads[hash & mask]; entry != kNoEntry; entry = m_nextInBucket[entry]) {
-        if (m_hashes[entry] == hash && *m_texts[entry] == text) {
-            return PooledString(m_texts[entry]);
-        }
+    const int found = Find(text, hash);
+    if (found != kNoEntry) {
+        return PooledString(m_entries[found]);
     }
 
-    const int entry = static_cast<int>(m_texts.size());
-    m_texts.push_back(std::make_shared<const std::string>(text));
+    auto entry = std::make_shared<PooledString::Entry>(PooledString::Entry{std::string(text), nullptr, this});
+    std::string folded(text);
+    for (char& ch : folded) {
+        ch = static_cast<char>(ci_char_traits::Fold(ch));
+    }
+    if (folded != text) {
+        entry->folded = GetPooledString(folded).m_entry;
+    }
+
+    const int added = static_cast<int>(m_entries.size());
+    const std::size_t bucket = hash & (m_bucketHeads.size() - 1);
+    m_entries.push_back(std::move(entry));
     m_hashes.push_back(hash);
-    m_nextInBucket.push_back(m_bucketHeads[hash & mask]);
-    m_bucketHeads[hash & mask] = entry;
-    if (m_texts.size() > m_bucketHeads.size()) {
+    m_nextInBucket.push_back(m_bucketHeads[bucket]);
+    m_bucketHeads[bucket] = added;
+    if (m_entries.size() > m_bucketHeads.size()) {
         Grow();
     }
-    return PooledString(m_texts[entry]);
+    return PooledString(m_entries[added]);
+}
+
+int StringPool::Find(std::string_view text, std::size_t hash) const {
+    for (int entry = m_bucketHeads[hash & (m_bucketHeads.size() - 1)]; entry != kNoEntry; entry = m_nextInBucket[entry]) {
+        if (m_hashes[entry] == hash && m_entries[entry]->text == text) {
+            return entry;
+        }
+    }
+    return kNoEntry;
 }
 
 void StringPool::Grow() {
     m_bucketHeads.assign(m_bucketHeads.size() * 2, kNoEntry);
     const std::size_t mask = m_bucketHeads.size() - 1;
-    for (int entry = 0; entry < static_cast<int>(m_texts.size()); ++entry) {
+    for (int entry = 0; entry < static_cast<int>(m_entries.size()); ++entry) {
         const std::size_t bucket = m_hashes[entry] & mask;
         m_nextInBucket[entry] = m_bucketHeads[bucket];
         m_bucketHeads[bucket] = entry;

@@ -29,16 +29,18 @@ public:
     // The instance for text; the empty text gives the empty PooledString.
     PooledString GetPooledString(std::string_view text);
 
-    std::size_t GetSize() const { return m_texts.size(); }
+    // The number of pooled texts, the folded forms of texts included.
+    std::size_t GetSize() const { return m_entries.size(); }
     std::size_t GetBucketCount() const { return m_bucketHeads.size(); }
 
 private:
     static constexpr int kNoEntry = -1;
 
+    int Find(std::string_view text, std::size_t hash) const;
     void Grow();
 
-    // Entry i: its text, the hash of the text, the next entry of its bucket (or kNoEntry).
-    std::vector<std::shared_ptr<const std::string>> m_texts;
+    // Entry i: the pooled text, the hash of the text, the next entry of its bucket (or kNoEntry).
+    std::vector<std::shared_ptr<const PooledString::Entry>> m_entries;
     std::vector<std::size_t> m_hashes;
     std::vector<int> m_nextInBucket;
     std::vector<int> m_bucketHeads;

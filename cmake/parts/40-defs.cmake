@@ -18,3 +18,11 @@ tessel_add_test(tessel_defs_test
     tests/engine/DefWriterTest.cpp
     tests/engine/StringPoolTest.cpp
   LIBS tessel_defs tessel_test_support)
+
+tessel_add_benchmark(bench_defs
+  SOURCES bench/DefSystemBenchmark.cpp
+  LIBS tessel_defs)
+
+tessel_add_fuzzer(fuzz_defs
+  SOURCES fuzz/fuzz_defs.cpp
+  LIBS tessel_defs)

@@ -28,7 +28,7 @@ TEST_F(DefReaderTest, BodiesGiveTheirPairsAndMessages) {
         {"def T { a: a b c ; }", {"a=a b c"}, ""},
         {"def T { a: \"say \\\"hi\\\"\\tand\\\\\"; }", {"a=say \"hi\"\tand\\"}, ""},
         // An unquoted "//" drops the rest of its line; the value runs on to the next ";".
-        {"def T {\n a: 1 // note; b: 2;\n c: 3;\n}", {"a=1 \n c: 3"}, ""},
+        {"def T {\n a: 1 // note; b: 2;\n c: 3;\n}", {"a=1 c: 3"}, ""},
         {"def T { a: 1; a: 2; }", {"a=1", "a=2"}, ""},
         {"def T { a: 1 }", {"a=1"}, "Error: test.def(1):  Expected token ';' and got ''.\n\n"},
         {"def T { a: 1;", {"a=1"}, "Error: test.def(1):  Missing '}' in def 'T'.\n"},

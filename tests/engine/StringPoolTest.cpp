@@ -14,7 +14,17 @@ TEST(StringPoolTest, OneInstancePerExactText) {
     EXPECT_TRUE(name.EqualsNoCase("sCREENs"));
     EXPECT_FALSE(name.EqualsNoCase("Screen"));
     EXPECT_EQ(name.Str(), "Screens");
+    // "Screens", "screens" and the folded form "SCREENS" that both refer to.
     EXPECT_EQ(pool.GetSize(), 3u);
+}
+
+TEST(StringPoolTest, ComparingWithoutCaseAcrossPools) {
+    StringPool first(8);
+    StringPool second(8);
+    EXPECT_TRUE(first.GetPooledString("Pos").EqualsNoCase(second.GetPooledString("pOS")));
+    EXPECT_FALSE(first.GetPooledString("Pos").EqualsNoCase(second.GetPooledString("size")));
+    EXPECT_FALSE(first.GetPooledString("Pos").EqualsNoCase(PooledString()));
+    EXPECT_TRUE(PooledString().EqualsNoCase(first.GetPooledString("")));
 }
 
 TEST(StringPoolTest, TheEmptyTextIsNeverStored) {
@@ -42,12 +52,12 @@ TEST(StringPoolTest, BucketsDoubleToKeepAtMostOneEntryPerBucket) {
     StringPool pool(8);
     std::vector<PooledString> names;
     for (int i = 0; i < 100; ++i) {
-        names.push_back(pool.GetPooledString("name" + std::to_string(i)));
+        names.push_back(pool.GetPooledString("NAME" + std::to_string(i)));
         EXPECT_LE(pool.GetSize(), pool.GetBucketCount());
     }
     EXPECT_EQ(pool.GetBucketCount(), 128u);
     for (int i = 0; i < 100; ++i) {
-        EXPECT_EQ(pool.GetPooledString("name" + std::to_string(i)), names[static_cast<size_t>(i)]);
+        EXPECT_EQ(pool.GetPooledString("NAME" + std::to_string(i)), names[static_cast<size_t>(i)]);
     }
 }
 
