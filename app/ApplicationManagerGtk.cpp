@@ -1,6 +1,6 @@
 #include "app/ApplicationManagerGtk.h"
 
-#include "app/EngineLifetime.h"
+#include "engine/EngineGlobals.h"
 #include "engine/Log.h"
 #include "platform/os/MessageBox.h"
 

@@ -4,7 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-CC=clang CXX=clang++ scripts/build.sh build/fuzz -DTESSEL_FUZZ=ON -DTESSEL_BENCH=OFF
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_FUZZ=ON \
+  -DTESSEL_BENCH=OFF -DTESSEL_TESTS=OFF >/dev/null
+# Only the fuzz targets (and the libraries they need), not the program.
+mapfile -t targets < <(cmake --build build/fuzz --target help | grep -o 'fuzz_[A-Za-z0-9_]*' | sort -u)
+cmake --build build/fuzz -j"$(nproc)" --target "${targets[@]}"
 mkdir -p fuzz/corpus-run
 for target in build/fuzz/fuzz_*; do
   [[ -x "$target" ]] || continue

@@ -7,7 +7,7 @@ add_library(tessel_app_manager STATIC
   app/ApplicationManagerGtk.cpp
   app/Timer.cpp
 )
-target_link_libraries(tessel_app_manager PUBLIC tessel_console tessel_events tessel_os PkgConfig::GTK3)
+target_link_libraries(tessel_app_manager PUBLIC tessel_console tessel_events tessel_engine_globals tessel_os PkgConfig::GTK3)
 
 # The main window's icon is the toolkit windows' picture, compiled in as bytes.
 set(app_icon_png ${CMAKE_SOURCE_DIR}/wx/ProgramIcon.png)

@@ -1,8 +1,13 @@
-// The entry point's process-wide values, as start-up sets them, for tests that link the
-// application manager and timer without the program's entry point.
-#include "app/EngineLifetime.h"
+// Sets the entry point's process-wide values as start-up does, for tests that use the
+// application manager and timer without the program's start-up.
+#include "engine/EngineGlobals.h"
 
 #include "platform/os/PerformanceCounter.h"
 
-uint64_t g_countsPerMillisecond = PerformanceCounter::GetFrequency() / 1000;
-int g_showCommand = 1;
+namespace
+{
+const bool s_set = [] {
+    g_countsPerMillisecond = PerformanceCounter::GetFrequency() / 1000;
+    return true;
+}();
+} // namespace

@@ -1,0 +1,93 @@
+#include "app/EngineLifetime.h"
+
+#include "app/ApplicationManagerGtk.h"
+#include "app/Timer.h"
+#include "engine/CommandSystem.h"
+#include "engine/CvarSystem.h"
+#include "engine/DefSystem.h"
+#include "engine/ObjectSystem.h"
+#include "engine/steam/CreateOnlineService.h"
+#include "engine/steam/OnlineService.h"
+#include "platform/os/MessageBox.h"
+#include "platform/os/PerformanceCounter.h"
+#include "uploader/WxWorkshopUploaderFrame.h"
+#include "wx/EditorToolRegistry.h"
+#include "wx/LoadXrcDirectory.h"
+#include "wx/WorkshopUploaderTool.h"
+#include "wx/WxWidgetsApp.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+void RequestQuit()
+{
+    g_quitRequested = true;
+}
+
+void InitEngineSystems()
+{
+    g_countsPerMillisecond = PerformanceCounter::GetFrequency() / 1000;
+    GetCvarSystem().Init();
+    GetDefSystem().LoadAllDefs();
+    GetObjectSystem().LinkTypes();
+    g_timer = new Timer();
+    g_timer->Init();
+    g_applicationManager = new ApplicationManagerGtk();
+    g_applicationManager->Init();
+    WxWidgetsApp::Get().OnInit();
+    CreateOnlineService();
+}
+
+void StartUp()
+{
+    InitEngineSystems();
+    LoadXrcDirectory("xrc");
+    auto* tool = new WorkshopUploaderTool();
+    WxWorkshopUploaderFrame* frame = tool->GetUploaderFrame();
+    if (!frame || !frame->m_workshopItemList)
+    {
+        // Without its window the program can do nothing, and nothing would ever end it.
+        MessageBox::Show("The uploader window could not be loaded. The working directory must hold the "
+                         "\"xrc\" folder with BrixWorkshopUploader.xrc.",
+                         "Error");
+        std::fflush(stdout);
+        std::_Exit(EXIT_FAILURE);
+    }
+    frame->m_closed.Connect(nullptr, MakeDelegate<&RequestQuit>());
+}
+
+void TickEngineSystems()
+{
+    if (g_timer)
+        g_timer->Advance();
+    if (g_applicationManager)
+    {
+        g_applicationManager->Update();
+        GetCommandSystem().ExecutePendingCommands();
+    }
+    if (g_onlineService)
+        g_onlineService->Tick();
+    GetEditorToolRegistry()->Tick();
+}
+
+void ShutdownEngineSystems()
+{
+    if (g_onlineService)
+    {
+        g_onlineService->Shutdown();
+        delete g_onlineService;
+        g_onlineService = nullptr;
+    }
+    if (g_applicationManager)
+    {
+        g_applicationManager->Shutdown();
+        delete g_applicationManager;
+        g_applicationManager = nullptr;
+    }
+    if (g_timer)
+    {
+        g_timer->Shutdown();
+        delete g_timer;
+        g_timer = nullptr;
+    }
+}

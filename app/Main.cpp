@@ -1,0 +1,45 @@
+// The program's entry point: starts the toolkit, then runs the engine's main loop.
+#include "app/MainLoop.h"
+
+#include "app/QuitSignals.h"
+
+#include <wx/init.h>
+
+namespace
+{
+// The words after the program name as one command-line text, each quoted when it holds
+// characters the command-line reader treats specially, so that it splits back into the same words.
+std::string JoinArguments(int argc, char** argv)
+{
+    std::string text;
+    for (int i = 1; i < argc; ++i)
+    {
+        std::string word = argv[i];
+        if (!text.empty())
+            text += ' ';
+        if (!word.empty() && word.find_first_of(" \n\r\t\"\\/") == std::string::npos)
+        {
+            text += word;
+            continue;
+        }
+        text += '"';
+        for (char c : word)
+        {
+            if (c == '"' || c == '\\')
+                text += '\\';
+            text += c;
+        }
+        text += '"';
+    }
+    return text;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Creates the toolkit application object through the factory the toolkit shell registers.
+    wxEntryStart(argc, argv);
+    InstallQuitSignals();
+    RunMainLoop(JoinArguments(argc, argv));
+    return 0;
+}

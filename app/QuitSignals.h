@@ -1,0 +1,10 @@
+// QuitSignals: the signals that ask a desktop program to quit (SIGTERM, SIGINT).
+//
+// They end the main loop the way the toolkit loop's own exit request does: the engine loop is
+// asked to exit, the events still queued are flushed and no further tick runs. The uploader's
+// window is not closed, so its data file is not written. The toolkit runs the handler from its
+// loop, never inside the signal itself.
+#pragma once
+
+// Call after the toolkit's entry, before the main loop.
+void InstallQuitSignals();

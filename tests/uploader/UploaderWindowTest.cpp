@@ -1,0 +1,415 @@
+// The uploader window end to end: the real window, main loop and local Workshop, driven as a
+// user would, through the controls' own events.
+#include "engine/EngineGlobals.h"
+#include "engine/steam/OnlineServiceSteam.h"
+#include "engine/steam/SteamWorkshop.h"
+#include "engine/steam/SteamWorkshopItem.h"
+#include "platform/steam/SteamFaults.h"
+#include "platform/steam/Store.h"
+#include "platform/steam/WorkshopStore.h"
+#include "platform/steam/steam_api.h"
+#include "tests/app/ProgramFixture.h"
+#include "uploader/WxWorkshopUploaderFrame.h"
+
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+constexpr AppId_t kAppId = 480;
+
+class UploaderWindowTest : public ProgramFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        m_frame = GetFrame();
+        ASSERT_NE(m_frame, nullptr);
+        ASSERT_TRUE(RunUntil([] { return g_onlineServiceSteam != nullptr; }));
+    }
+
+    // What a user does, through the events the controls raise themselves.
+    void SelectRow(int row)
+    {
+        m_frame->m_workshopItemList->SetSelection(row);
+        wxCommandEvent event(wxEVT_LISTBOX, m_frame->m_workshopItemList->GetId());
+        event.SetInt(row);
+        event.SetEventObject(m_frame->m_workshopItemList);
+        m_frame->m_workshopItemList->ProcessWindowEvent(event);
+    }
+    static void Type(wxTextCtrl* field, const std::string& text) { field->SetValue(wxString::FromUTF8(text)); }
+    static void TypePath(wxFilePickerCtrl* picker, const std::string& path) { Type(picker->GetTextCtrl(), path); }
+    void ChooseVisibility(int index)
+    {
+        m_frame->m_visibilityRadioBox->SetSelection(index);
+    }
+    void ClickUpload()
+    {
+        wxCommandEvent click(wxEVT_BUTTON, m_frame->m_uploadButton->GetId());
+        click.SetEventObject(m_frame->m_uploadButton);
+        m_frame->m_uploadButton->ProcessWindowEvent(click);
+    }
+    bool WaitWhileBusy() { return RunUntil([this] { return !m_frame->IsBusy(); }); }
+
+    void FillNewItem(const std::string& title, const std::string& mapName)
+    {
+        SelectRow(0);
+        Type(m_frame->m_titleText, title);
+        Type(m_frame->m_descriptionText, "A map of " + title + ".");
+        ChooseVisibility(1);
+        TypePath(m_frame->m_mapFilePath, WritePath("maps/" + mapName, 5000, 'm'));
+        TypePath(m_frame->m_previewImageFilePath, WritePath("maps/preview.png", 2000, 'p'));
+    }
+
+    // Publishes a new item through the window and returns its id.
+    PublishedFileId_t Publish(const std::string& title, const std::string& mapName = "level.map")
+    {
+        FillNewItem(title, mapName);
+        ClickUpload();
+        EXPECT_TRUE(m_frame->IsBusy());
+        EXPECT_TRUE(WaitWhileBusy());
+        const auto& items = Workshop().m_authoredItems;
+        return items.empty() ? 0 : items.back()->m_details.m_nPublishedFileId;
+    }
+
+    static SteamWorkshop& Workshop() { return g_onlineServiceSteam->GetWorkshop(); }
+
+    std::vector<steamlocal::VersionRecord> StoredVersions(PublishedFileId_t id)
+    {
+        steamlocal::Store store;
+        EXPECT_TRUE(store.Open(std::getenv("BRIX_STEAM_DATA_DIR"), false));
+        return steamlocal::WorkshopStore(store).Versions(id);
+    }
+    std::optional<steamlocal::ItemRecord> StoredItem(PublishedFileId_t id)
+    {
+        steamlocal::Store store;
+        EXPECT_TRUE(store.Open(std::getenv("BRIX_STEAM_DATA_DIR"), false));
+        return steamlocal::WorkshopStore(store).Find(id);
+    }
+    // The names of the files in the item's latest stored content.
+    std::vector<std::string> StoredContent(PublishedFileId_t id)
+    {
+        fs::path target = m_directory.GetPath() / ("export-" + std::to_string(id));
+        EXPECT_EQ(Admin({"export", std::to_string(id), target.string()}), 0);
+        std::vector<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(target))
+            names.push_back(fs::relative(entry.path(), target).string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    const std::vector<MessageBox::Request>& Boxes() const { return m_messageBoxes->GetRequests(); }
+    std::string ListLabel(int row) const
+    {
+        return std::string(m_frame->m_workshopItemList->GetString(row).utf8_str());
+    }
+
+    WxWorkshopUploaderFrame* m_frame = nullptr;
+};
+} // namespace
+
+TEST_F(UploaderWindowTest, PublishesANewMap)
+{
+    EXPECT_EQ(m_frame->m_workshopItemList->GetCount(), 1u);
+    EXPECT_EQ(ListLabel(0), "Create New");
+    EXPECT_FALSE(m_frame->m_changeNoteText->IsThisEnabled());
+    Type(m_frame->m_changeNoteText, "ignored for a new item");
+
+    PublishedFileId_t id = Publish("Castle");
+
+    EXPECT_TRUE(Boxes().empty());
+    ASSERT_GT(id, 1ull << 32);
+    auto item = StoredItem(id);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->title, "Castle");
+    EXPECT_EQ(item->description, "A map of Castle.");
+    EXPECT_EQ(item->visibility, 1);
+    EXPECT_EQ(item->previewSize, 2000u);
+    auto versions = StoredVersions(id);
+    ASSERT_EQ(versions.size(), 1u);
+    EXPECT_EQ(versions[0].changeNote, "Initial creation update.");
+    EXPECT_EQ(StoredContent(id), std::vector<std::string>{"level.map"});
+
+    ASSERT_EQ(m_frame->m_workshopItemList->GetCount(), 2u);
+    EXPECT_EQ(ListLabel(1), "(" + std::to_string(id) + ") Castle");
+    EXPECT_EQ(m_frame->m_workshopItemList->GetSelection(), 1);
+    EXPECT_TRUE(m_frame->IsEnabled());
+}
+
+TEST_F(UploaderWindowTest, PublishesANewVersionWithItsChangeNote)
+{
+    PublishedFileId_t id = Publish("Castle", "a.map");
+    SelectRow(1);
+    EXPECT_TRUE(m_frame->m_changeNoteText->IsThisEnabled());
+    EXPECT_EQ(m_frame->m_titleText->GetValue(), "Castle");
+    EXPECT_EQ(m_frame->m_visibilityRadioBox->GetSelection(), 1);
+    Type(m_frame->m_titleText, "Castle II");
+    Type(m_frame->m_changeNoteText, "Higher walls.");
+    TypePath(m_frame->m_mapFilePath, WritePath("maps/b.map", 100));
+    TypePath(m_frame->m_previewImageFilePath, WritePath("maps/preview.png", 2000, 'p'));
+
+    ClickUpload();
+    ASSERT_TRUE(WaitWhileBusy());
+
+    EXPECT_TRUE(Boxes().empty());
+    auto versions = StoredVersions(id);
+    ASSERT_EQ(versions.size(), 2u);
+    EXPECT_EQ(versions[1].changeNote, "Higher walls.");
+    EXPECT_EQ(versions[1].title, "Castle II");
+    // Only the map of this upload is submitted, never one left from an earlier upload.
+    EXPECT_EQ(StoredContent(id), std::vector<std::string>{"b.map"});
+    // The list is not rebuilt after an update: the label changes at the next rebuild.
+    EXPECT_EQ(ListLabel(1), "(" + std::to_string(id) + ") Castle");
+}
+
+TEST_F(UploaderWindowTest, EachCheckShowsItsMessageAndMovesTheFocus)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> breakField;
+        const char* message;
+        wxWindow* focus;
+    };
+    const Case cases[] = {
+        {"title", [&] { Type(m_frame->m_titleText, ""); Type(m_frame->m_descriptionText, ""); },
+         "Please enter a title for the workshop item.", m_frame->m_titleText},
+        {"description", [&] { Type(m_frame->m_descriptionText, ""); },
+         "Please enter a description for the workshop item.", m_frame->m_descriptionText},
+        {"map", [&] { TypePath(m_frame->m_mapFilePath, (m_directory.GetPath() / "absent.map").string()); },
+         "Please provide a valid map file for the workshop item.", m_frame->m_mapFilePath->GetTextCtrl()},
+        {"preview", [&] { TypePath(m_frame->m_previewImageFilePath, ""); },
+         "Please provide a valid preview image file with a size that is 1 MB or under for the workshop item.",
+         m_frame->m_previewImageFilePath->GetTextCtrl()},
+    };
+    for (const Case& c : cases)
+    {
+        FillNewItem("Castle", "level.map");
+        c.breakField();
+        m_frame->m_uploadButton->SetFocus();
+        size_t before = Boxes().size();
+        ClickUpload();
+        RunTicks(2);
+        ASSERT_EQ(Boxes().size(), before + 1) << c.name;
+        EXPECT_EQ(Boxes().back().text, c.message) << c.name;
+        EXPECT_EQ(Boxes().back().caption, "Verification Error") << c.name;
+        EXPECT_FALSE(m_frame->IsBusy()) << c.name;
+        EXPECT_TRUE(m_frame->IsEnabled()) << c.name;
+        wxWindow* focus = wxWindow::FindFocus();
+        EXPECT_TRUE(focus == c.focus || (focus && focus->GetParent() == c.focus)) << c.name;
+    }
+    EXPECT_TRUE(Workshop().m_authoredItems.empty());
+}
+
+TEST_F(UploaderWindowTest, AnExistingItemNeedsAChangeNote)
+{
+    Publish("Castle");
+    SelectRow(1);
+    Type(m_frame->m_changeNoteText, "");
+    TypePath(m_frame->m_mapFilePath, WritePath("maps/level.map", 10));
+    TypePath(m_frame->m_previewImageFilePath, WritePath("maps/preview.png", 2000));
+    ClickUpload();
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, "Please enter a change note for the workshop item.");
+    EXPECT_EQ(wxWindow::FindFocus(), m_frame->m_changeNoteText);
+}
+
+TEST_F(UploaderWindowTest, PreviewMayBeExactlyOneMebibyte)
+{
+    FillNewItem("Castle", "level.map");
+    TypePath(m_frame->m_previewImageFilePath, WritePath("maps/big.png", 1048577));
+    m_frame->m_titleText->SetFocus();
+    ClickUpload();
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, "Preview image can't be larger than 1 MB.");
+    EXPECT_EQ(Boxes()[0].caption, "Verification Error");
+    EXPECT_EQ(wxWindow::FindFocus(), m_frame->m_titleText);
+
+    TypePath(m_frame->m_previewImageFilePath, WritePath("maps/exact.png", 1048576));
+    ClickUpload();
+    ASSERT_TRUE(WaitWhileBusy());
+    EXPECT_EQ(Boxes().size(), 1u);
+    ASSERT_EQ(Workshop().m_authoredItems.size(), 1u);
+    EXPECT_EQ(StoredItem(Workshop().m_authoredItems[0]->m_details.m_nPublishedFileId)->previewSize, 1048576u);
+}
+
+TEST_F(UploaderWindowTest, PlatformErrorsAreShownWithTheirText)
+{
+    struct Case
+    {
+        ESteamRequestKind kind;
+        int result;
+        bool existing;
+        const char* caption;
+        const char* text;
+    };
+    const Case cases[] = {
+        {k_ESteamRequestCreateItem, 15, false, "Creation Error", "Failed to create item. Steam error: Access is denied. (15)"},
+        {k_ESteamRequestSubmitItemUpdate, 25, false, "Creation Error",
+         "Failed to update item after creation. Steam error: Limit was exceeded. (25)"},
+        {k_ESteamRequestSubmitItemUpdate, 9, true, "Update Error", "Failed to update item. Steam error: File was not found. (9)"},
+    };
+    Publish("Existing");
+    for (const Case& c : cases)
+    {
+        SteamFaults_Add(c.kind, k_ESteamFaultResult, c.result);
+        if (c.existing)
+        {
+            SelectRow(1);
+            Type(m_frame->m_changeNoteText, "Another try.");
+            TypePath(m_frame->m_mapFilePath, WritePath("maps/level.map", 10));
+            TypePath(m_frame->m_previewImageFilePath, WritePath("maps/preview.png", 2000));
+        }
+        else
+        {
+            FillNewItem("Broken", "level.map");
+        }
+        size_t before = Boxes().size();
+        ClickUpload();
+        ASSERT_TRUE(WaitWhileBusy()) << c.text;
+        ASSERT_EQ(Boxes().size(), before + 1) << c.text;
+        EXPECT_EQ(Boxes().back().text, c.text);
+        EXPECT_EQ(Boxes().back().caption, c.caption);
+        EXPECT_TRUE(m_frame->IsEnabled());
+    }
+}
+
+TEST_F(UploaderWindowTest, ARowWhoseCreationFailedEndsTheBusyStateWithAMessage)
+{
+    SteamFaults_Add(k_ESteamRequestCreateItem, k_ESteamFaultResult, 2);
+    FillNewItem("Broken", "level.map");
+    ClickUpload();
+    ASSERT_TRUE(WaitWhileBusy());
+    m_frame->RefreshItemList();
+    ASSERT_EQ(ListLabel(1), "(0) ");
+
+    SelectRow(1);
+    Type(m_frame->m_titleText, "Broken");
+    Type(m_frame->m_descriptionText, "Again.");
+    Type(m_frame->m_changeNoteText, "Again.");
+    TypePath(m_frame->m_mapFilePath, WritePath("maps/level.map", 10));
+    TypePath(m_frame->m_previewImageFilePath, WritePath("maps/preview.png", 2000));
+    size_t before = Boxes().size();
+    ClickUpload();
+    EXPECT_FALSE(m_frame->IsBusy());
+    ASSERT_EQ(Boxes().size(), before + 1);
+    EXPECT_EQ(Boxes().back().caption, "Update Error");
+}
+
+TEST_F(UploaderWindowTest, APlatformThatNeverAnswersLeavesTheWindowBusy)
+{
+    SteamFaults_Add(k_ESteamRequestCreateItem, k_ESteamFaultNeverAnswer);
+    FillNewItem("Castle", "level.map");
+    ClickUpload();
+    RunTicks(240);
+    EXPECT_TRUE(m_frame->IsBusy());
+    EXPECT_FALSE(m_frame->IsEnabled());
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(UploaderWindowTest, LinksPointAtTheUsersAndTheItemsPages)
+{
+    std::string profile = std::to_string(SteamUser()->GetSteamID().ConvertToUint64());
+    EXPECT_EQ(m_frame->m_steamWorkshopLink->GetURL(),
+              "http://steamcommunity.com/profiles/" + profile + "/myworkshopfiles/?appid=480");
+    PublishedFileId_t id = Publish("Castle");
+    SelectRow(1);
+    EXPECT_EQ(m_frame->m_steamWorkshopLink->GetURL(),
+              "http://steamcommunity.com/sharedfiles/filedetails/?id=" + std::to_string(id));
+    SelectRow(0);
+    EXPECT_EQ(m_frame->m_steamWorkshopLink->GetURL(),
+              "http://steamcommunity.com/profiles/" + profile + "/myworkshopfiles/?appid=480");
+}
+
+TEST_F(UploaderWindowTest, SelectionSurvivesARefreshWhileItsRowStillExists)
+{
+    for (const char* title : {"A", "B", "C"})
+        Publish(title);
+    SelectRow(2);
+    m_frame->RefreshItemList();
+    EXPECT_EQ(m_frame->m_workshopItemList->GetSelection(), 2);
+
+    auto& items = Workshop().m_authoredItems;
+    auto kept = items;
+    items.resize(1);
+    m_frame->RefreshItemList();
+    EXPECT_EQ(m_frame->m_workshopItemList->GetSelection(), 0);
+    items = kept;
+}
+
+TEST_F(UploaderWindowTest, PathsAreRememberedPerItemAndSavedOnClose)
+{
+    PublishedFileId_t first = Publish("First", "first.map");
+    PublishedFileId_t second = Publish("Second", "second.map");
+    SelectRow(1);
+    TypePath(m_frame->m_mapFilePath, "/maps/edited.map");
+    SelectRow(2);
+    EXPECT_EQ(m_frame->m_mapFilePath->GetPath(), "");
+    SelectRow(1);
+    EXPECT_EQ(m_frame->m_mapFilePath->GetPath(), "/maps/edited.map");
+    SelectRow(0);
+    TypePath(m_frame->m_mapFilePath, "/maps/not-remembered.map");
+
+    m_frame->Close();
+    EXPECT_TRUE(g_quitRequested);
+    std::ifstream file("BrixWorkshopUploaderData.txt");
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_EQ(text.str(), std::to_string(first) + " \"/maps/edited.map\" \"\"\n" + std::to_string(second) + " \"\" \"\"\n");
+}
+
+// Starts with a data file and an unlisted item already in the store.
+class UploaderWindowWithHistoryTest : public UploaderWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        PrepareEnvironment();
+        steamlocal::Store store;
+        ASSERT_TRUE(store.Open(std::getenv("BRIX_STEAM_DATA_DIR"), false));
+        steamlocal::WorkshopStore workshop(store);
+        auto id = workshop.CreateItem(1, kAppId, k_EWorkshopFileTypeCommunity);
+        ASSERT_TRUE(id);
+        steamlocal::VersionRecord version;
+        version.title = "Hidden Keep";
+        version.description = "Only for those with the link.";
+        version.visibility = k_ERemoteStoragePublishedFileVisibilityUnlisted;
+        version.changeNote = "Initial creation update.";
+        ASSERT_TRUE(workshop.AddVersion(*id, version));
+        m_id = *id;
+        std::ofstream("BrixWorkshopUploaderData.txt")
+            << m_id << " \"" << WritePath("maps/keep.map", 10) << "\" \"" << WritePath("maps/keep.png", 100) << "\"\n";
+        StartProgram();
+        m_frame = GetFrame();
+        ASSERT_NE(m_frame, nullptr);
+    }
+
+    PublishedFileId_t m_id = 0;
+};
+
+TEST_F(UploaderWindowWithHistoryTest, ShowsRememberedPathsAndKeepsAnUnlistedVisibility)
+{
+    ASSERT_TRUE(RunUntil([this] { return m_frame->m_workshopItemList->GetCount() == 2; }));
+    EXPECT_EQ(ListLabel(1), "(" + std::to_string(m_id) + ") Hidden Keep");
+    SelectRow(1);
+    EXPECT_EQ(m_frame->m_mapFilePath->GetPath(), (m_directory.GetPath() / "maps/keep.map").string());
+    EXPECT_EQ(m_frame->m_previewImageFilePath->GetPath(), (m_directory.GetPath() / "maps/keep.png").string());
+    int selection = m_frame->m_visibilityRadioBox->GetSelection();
+    EXPECT_EQ(m_frame->m_visibilityRadioBox->GetString(selection), "Unlisted");
+
+    Type(m_frame->m_changeNoteText, "Brighter torches.");
+    ClickUpload();
+    ASSERT_TRUE(WaitWhileBusy());
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(StoredItem(m_id)->visibility, k_ERemoteStoragePublishedFileVisibilityUnlisted);
+
+    SelectRow(0);
+    EXPECT_FALSE(m_frame->m_visibilityRadioBox->IsItemShown(3));
+    EXPECT_EQ(m_frame->m_visibilityRadioBox->GetSelection(), 0);
+}
