@@ -7,6 +7,7 @@ add_library(steam_api STATIC
   platform/steam/ContentCopier.cpp
   platform/steam/CrashPoint.cpp
   platform/steam/FaultControl.cpp
+  platform/steam/FileCopyQueue.cpp
   platform/steam/ItemInstaller.cpp
   platform/steam/ItemSubmission.cpp
   platform/steam/LobbyStore.cpp

@@ -46,15 +46,12 @@ void CallbackDispatcher::FinishFromWorker(PendingAnswer answer) {
   m_hasFinished.store(true, std::memory_order_release);
 }
 
-bool CallbackDispatcher::BeginRun() {
-  if (m_running)
-    return false;
-  m_running = true;
+void CallbackDispatcher::BeginRun() {
   ++m_run;
   if (m_hasFinished.load(std::memory_order_acquire))
     TakeFinished();
   if (m_answers.empty())
-    return true;
+    return;
 
   std::vector<PendingAnswer> due;
   const auto firstLater = std::stable_partition(m_answers.begin(), m_answers.end(),
@@ -76,7 +73,6 @@ bool CallbackDispatcher::BeginRun() {
     m_callResults.erase(found);
     receiver->Run(answer.record.data(), answer.ioFailure, answer.call);
   }
-  return true;
 }
 
 void CallbackDispatcher::Notify(int callbackId, void* record) {

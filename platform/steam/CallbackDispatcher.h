@@ -54,10 +54,8 @@ public:
   // earliest run that may deliver it.
   void FinishFromWorker(PendingAnswer answer);
 
-  // Starts a run and delivers the answers due in it. False when a run is already in progress
-  // (a receiver called SteamAPI_RunCallbacks): runs do not nest.
-  bool BeginRun();
-  void EndRun() { m_running = false; }
+  // Starts a run and delivers the answers due in it. The caller keeps runs from nesting.
+  void BeginRun();
   // Delivers a notification now to every receiver registered for `callbackId`.
   void Notify(int callbackId, void* record);
   // Drops every answer on its way (registrations stay).
@@ -70,7 +68,6 @@ private:
   std::unordered_map<SteamAPICall_t, CCallbackBase*> m_callResults;
   std::vector<PendingAnswer> m_answers;
   std::uint64_t m_run = 0;
-  bool m_running = false;
   std::atomic<SteamAPICall_t> m_lastCall{0x100000};
 
   std::mutex m_finishedMutex;

@@ -5,8 +5,11 @@
 // could loop) and special files (pipes, devices, sockets) are left out and reported. The target
 // folder must not exist; it is created with everything below it, and nothing is written elsewhere.
 // Data moves in the kernel (copy_file_range) where the file system allows, else through a large
-// buffer. Progress is counted in bytes into an optional counter, and an optional flag cancels.
+// buffer, and several files are copied at once (FileCopyQueue). Progress is counted in bytes into
+// an optional counter, and an optional flag cancels.
 #pragma once
+
+#include "platform/steam/ContentCopyOutcome.h"
 
 #include <atomic>
 #include <cstdint>
@@ -15,7 +18,7 @@
 
 namespace steamlocal {
 
-enum class CopyOutcome { Copied, SourceMissing, SourceWrongKind, Failed, DiskFull, Cancelled };
+class FileCopyQueue;
 
 class ContentCopier {
 public:
@@ -31,9 +34,9 @@ public:
   const std::string& Error() const { return m_error; }
 
 private:
-  CopyOutcome Walk(int rootFd, int directoryFd, const std::string& relative, int targetFd, std::uint64_t* measured);
-  CopyOutcome CopyEntryFile(int sourceFd, int targetDirectoryFd, const char* name, unsigned mode);
-  CopyOutcome CopyData(int sourceFd, int targetFd);
+  // Walks one folder: sums sizes into `measured`, or creates folders and hands files to `copies`.
+  CopyOutcome Walk(int rootFd, int directoryFd, const std::string& relative, int targetFd, std::uint64_t* measured,
+                   FileCopyQueue* copies);
   CopyOutcome Fail(const std::string& what, int error);
 
   std::atomic<std::uint64_t>* m_bytesDone;

@@ -86,7 +86,6 @@ void LocalClient::RunCallbacks() {
   dispatcher.BeginRun();
   if (!StopRequested())
     client->Poll();
-  dispatcher.EndRun();
   g_inRun = false;
   if (StopRequested()) {
     StopRequested() = false;

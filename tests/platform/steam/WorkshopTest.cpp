@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -323,6 +325,38 @@ TEST_F(WorkshopTest, ContentLinksAreFollowedOnlyToFilesInsideTheFolder) {
   std::sort(stored.begin(), stored.end());
   EXPECT_EQ(stored, (std::vector<std::string>{"alias.map", "level.map"}));
   EXPECT_EQ(item->contentSize, 200u);
+}
+
+TEST_F(WorkshopTest, EveryFileOfALargeFolderIsStoredWithItsBytes) {
+  ASSERT_TRUE(StartSession());
+  const PublishedFileId_t id = CreateItem();
+  std::uint64_t total = 0;
+  for (int i = 0; i < 150; ++i) {
+    const std::size_t size = static_cast<std::size_t>(i * 997 % 5000);
+    MakeFile("many/d" + std::to_string(i % 7) + "/f" + std::to_string(i) + ".dat", size);
+    total += size;
+  }
+  Submission submission;
+  submission.content = WorkPath("many");
+  ASSERT_EQ(Submit(id, submission), k_EResultOK);
+  EXPECT_EQ(Details(id).m_details.m_nFileSize, total);
+
+  std::ostringstream output;
+  ASSERT_EQ(steamlocal::SteamAdmin(output).Run({"export", std::to_string(id), WorkPath("exported")}), 0);
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(WorkPath("many"))) {
+    if (!entry.is_regular_file())
+      continue;
+    ++files;
+    const fs::path copy = WorkPath("exported") / fs::relative(entry.path(), WorkPath("many"));
+    ASSERT_TRUE(fs::exists(copy)) << copy;
+    std::ifstream original(entry.path(), std::ios::binary);
+    std::ifstream stored(copy, std::ios::binary);
+    EXPECT_TRUE(std::equal(std::istreambuf_iterator<char>(original), std::istreambuf_iterator<char>(),
+                           std::istreambuf_iterator<char>(stored), std::istreambuf_iterator<char>()))
+        << copy;
+  }
+  EXPECT_EQ(files, 150);
 }
 
 TEST_F(WorkshopTest, SubscribingInstallsTheItemAndTellsTheAccountsProcesses) {
