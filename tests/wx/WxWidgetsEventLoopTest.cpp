@@ -1,0 +1,227 @@
+#include "tests/wx/WxTestEnvironment.h"
+
+#include "engine/EngineGlobals.h"
+#include "engine/LogCapture.h"
+
+#include <chrono>
+#include <ostream>
+#include <stdexcept>
+
+#include <gmock/gmock.h>
+#include <wx/timer.h>
+
+using testing::ElementsAre;
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+
+class WxWidgetsEventLoopTest : public WxTest
+{
+};
+
+TEST_F(WxWidgetsEventLoopTest, RunOnceWithNothingWaitingReturnsFalseAndChangesNothing)
+{
+    EXPECT_FALSE(Loop().RunOnce());
+    EXPECT_FALSE(g_quitRequested);
+    EXPECT_EQ(wxEventLoopBase::GetActive(), nullptr);
+}
+
+TEST_F(WxWidgetsEventLoopTest, RunOnceProcessesQueuedEventsWithTheLoopActive)
+{
+    const wxEventLoopBase* activeInHandler = nullptr;
+    wxTheApp->CallAfter([&] { activeInHandler = wxEventLoopBase::GetActive(); });
+
+    EXPECT_TRUE(Loop().RunOnce());
+
+    EXPECT_EQ(activeInHandler, &Loop());
+    EXPECT_EQ(wxEventLoopBase::GetActive(), nullptr);
+    EXPECT_FALSE(g_quitRequested);
+}
+
+TEST_F(WxWidgetsEventLoopTest, ExitRequestedBeforehandEndsTheLoopAndFlushesWhatIsQueued)
+{
+    bool queuedEventRan = false;
+    wxTheApp->CallAfter([&] { queuedEventRan = true; });
+    Loop().ScheduleExit();
+
+    EXPECT_TRUE(Loop().RunOnce());
+
+    EXPECT_TRUE(g_quitRequested);
+    EXPECT_TRUE(queuedEventRan);
+}
+
+TEST_F(WxWidgetsEventLoopTest, ExitRequestedByAQueuedHandlerEndsTheLoopInThatCall)
+{
+    bool laterEventRan = false;
+    wxTheApp->CallAfter([&] {
+        Loop().Exit();
+        wxTheApp->CallAfter([&] { laterEventRan = true; });
+    });
+
+    EXPECT_TRUE(Loop().RunOnce());
+
+    EXPECT_TRUE(g_quitRequested);
+    EXPECT_TRUE(laterEventRan);
+}
+
+// A timer is a system message: it arrives through the toolkit's dispatch, not its event queue.
+TEST_F(WxWidgetsEventLoopTest, ExitRequestedByADispatchedMessageEndsTheLoopInThatCall)
+{
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { Loop().Exit(); });
+    timer.StartOnce(1);
+    bool quitSeenInTheDispatchingCall = false;
+
+    for (int iteration = 0; iteration < 500 && !g_quitRequested; ++iteration)
+    {
+        quitSeenInTheDispatchingCall = Loop().WaitForEventsUntil(Clock::now() + std::chrono::milliseconds(20)) &&
+                                       g_quitRequested;
+    }
+
+    EXPECT_TRUE(quitSeenInTheDispatchingCall);
+}
+
+TEST_F(WxWidgetsEventLoopTest, ReenteringFromAHandlerIsReportedAndDoesNothing)
+{
+    LogCapture capture;
+    bool innerResult = true;
+    bool innerWaitResult = true;
+    wxTheApp->CallAfter([&] {
+        innerResult = Loop().RunOnce();
+        innerWaitResult = Loop().WaitForEventsUntil(Clock::now() + std::chrono::seconds(10));
+    });
+
+    EXPECT_TRUE(Loop().RunOnce());
+
+    EXPECT_FALSE(innerResult);
+    EXPECT_FALSE(innerWaitResult);
+    EXPECT_THAT(capture.GetAssertions(),
+                ElementsAre("Can't reenter a message loop.", "Can't reenter a message loop."));
+    EXPECT_FALSE(g_quitRequested);
+}
+
+struct EscapedExceptionCase
+{
+    const char* name;
+    TestApp::ExceptionAnswer answer;
+    bool propagates;
+    bool endsLoop;
+
+    friend void PrintTo(const EscapedExceptionCase& testCase, std::ostream* out) { *out << testCase.name; }
+};
+
+class EscapedExceptionTest : public WxTest, public testing::WithParamInterface<EscapedExceptionCase>
+{
+};
+
+TEST_P(EscapedExceptionTest, TheApplicationHookDecides)
+{
+    GetTestApp().m_exceptionAnswer = GetParam().answer;
+    wxTheApp->CallAfter([] { throw std::runtime_error("handler failed"); });
+
+    bool propagated = false;
+    bool result = false;
+    try
+    {
+        result = Loop().RunOnce();
+    }
+    catch (const std::runtime_error& error)
+    {
+        propagated = true;
+        EXPECT_STREQ(error.what(), "handler failed");
+    }
+
+    EXPECT_EQ(propagated, GetParam().propagates);
+    EXPECT_EQ(g_quitRequested, GetParam().endsLoop);
+    EXPECT_EQ(result, !GetParam().propagates);
+    EXPECT_EQ(wxEventLoopBase::GetActive(), nullptr);
+}
+
+// An exception from a dispatched message is caught by the toolkit and stored; the loop takes it
+// back out so that it meets the same hook.
+TEST_P(EscapedExceptionTest, FromADispatchedMessageTheApplicationHookDecides)
+{
+    GetTestApp().m_exceptionAnswer = GetParam().answer;
+    wxTimer timer;
+    bool fired = false;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        fired = true;
+        throw std::runtime_error("timer failed");
+    });
+    timer.StartOnce(1);
+
+    bool propagated = false;
+    try
+    {
+        RunLoopUntil([&] { return fired; });
+    }
+    catch (const std::runtime_error&)
+    {
+        propagated = true;
+    }
+
+    EXPECT_TRUE(fired);
+    EXPECT_EQ(propagated, GetParam().propagates);
+    EXPECT_EQ(g_quitRequested, GetParam().endsLoop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, EscapedExceptionTest,
+                         testing::Values(EscapedExceptionCase{"Rethrown", TestApp::ExceptionAnswer::Rethrow, true, false},
+                                         EscapedExceptionCase{"Absorbed", TestApp::ExceptionAnswer::Absorb, false, false},
+                                         EscapedExceptionCase{"EndsLoop", TestApp::ExceptionAnswer::EndLoop, false, true}),
+                         [](const testing::TestParamInfo<EscapedExceptionCase>& info) { return info.param.name; });
+
+TEST_F(WxWidgetsEventLoopTest, WaitWithThePassedDeadlineReturnsAtOnce)
+{
+    EXPECT_FALSE(Loop().WaitForEventsUntil(Clock::now() - std::chrono::milliseconds(1)));
+    EXPECT_FALSE(g_quitRequested);
+}
+
+TEST_F(WxWidgetsEventLoopTest, WaitHandlesWhatIsAlreadyQueuedWithoutWaiting)
+{
+    bool ran = false;
+    wxTheApp->CallAfter([&] { ran = true; });
+
+    EXPECT_TRUE(Loop().WaitForEventsUntil(Clock::now() + std::chrono::hours(1)));
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(WxWidgetsEventLoopTest, WaitReturnsWhenAMessageArrivesAndTimesOutWithoutOne)
+{
+    wxTimer timer;
+    bool fired = false;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { fired = true; });
+    timer.StartOnce(5);
+
+    while (!fired && Loop().WaitForEventsUntil(Clock::now() + std::chrono::seconds(30)))
+    {
+    }
+    EXPECT_TRUE(fired);
+
+    EXPECT_FALSE(Loop().WaitForEventsUntil(Clock::now() + std::chrono::milliseconds(30)));
+    EXPECT_FALSE(g_quitRequested);
+}
+
+TEST_F(WxWidgetsEventLoopTest, WaitEndsTheLoopOnAnExitRequest)
+{
+    Loop().ScheduleExit();
+
+    EXPECT_TRUE(Loop().WaitForEventsUntil(Clock::now() + std::chrono::hours(1)));
+    EXPECT_TRUE(g_quitRequested);
+}
+
+TEST_F(WxWidgetsEventLoopTest, FlushPendingEventsRunsEventsQueuedWhileFlushing)
+{
+    int ran = 0;
+    wxTheApp->CallAfter([&] {
+        ++ran;
+        wxTheApp->CallAfter([&] { ++ran; });
+    });
+
+    Loop().FlushPendingEvents();
+
+    EXPECT_EQ(ran, 2);
+    EXPECT_FALSE(wxTheApp->HasPendingEvents());
+}
+} // namespace

@@ -1,0 +1,15 @@
+#include "wx/LoadXrcDirectory.h"
+
+#include "engine/Log.h"
+#include "engine/Paths.h"
+
+#include <wx/xrc/xmlres.h>
+
+void LoadXrcDirectory(const std::string& directory)
+{
+    const std::string path = MakeAbsolutePath(directory);
+    if (!wxXmlResource::Get()->LoadAllFiles(wxString::FromUTF8(path)))
+    {
+        LogWarning("Could not load xrc files for wxWidgets.\n");
+    }
+}

@@ -1,0 +1,43 @@
+// WxAssetPathPickerCtrl: a picker for the path of an engine asset.
+//
+// Asset paths are relative to the working directory and use "/". The picker has a text field
+// (with the wxPB_USE_TEXTCTRL style, the default) and a browse button that opens a file dialog
+// in the working directory. Every change of the path made by the user, typed or chosen, raises
+// m_pathChanged with the picker and the new path; SetPath raises nothing.
+//
+// Layouts create it through WxAssetPathPickerCtrlXmlHandler (XRC class "WxAssetPathPickerCtrl");
+// it is also registered with the toolkit's run-time class information (default constructor, then
+// Create).
+#pragma once
+
+#include "engine/Event.h"
+
+#include <string>
+
+#include <wx/pickerbase.h>
+
+class WxAssetPathPickerCtrl : public wxPickerBase
+{
+public:
+    WxAssetPathPickerCtrl() = default;
+
+    bool Create(wxWindow* parent, wxWindowID id, const std::string& path = std::string(),
+                const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = wxPB_USE_TEXTCTRL, const wxString& name = "assetPathPicker");
+
+    const std::string& GetPath() const { return m_path; }
+    void SetPath(const std::string& path);
+
+    void UpdatePickerFromTextCtrl() override;
+    void UpdateTextCtrlFromPicker() override;
+
+    Event<void(WxAssetPathPickerCtrl*, const std::string&), CombinerLastValue<void>> m_pathChanged;
+
+private:
+    void OnBrowse(wxCommandEvent& event);
+    void ChangePath(const std::string& path);
+
+    std::string m_path;
+
+    wxDECLARE_DYNAMIC_CLASS(WxAssetPathPickerCtrl);
+};

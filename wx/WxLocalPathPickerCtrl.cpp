@@ -1,0 +1,3 @@
+#include "wx/WxLocalPathPickerCtrl.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(WxLocalPathPickerCtrl, wxFilePickerCtrl);
