@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <string_view>
 #include <system_error>
 
 namespace {
@@ -84,7 +85,8 @@ void Port::AddDelimitedEnumValues(const std::string& text) {
         const std::size_t equals = token.find('=');
         const int value = equals == std::string::npos ? next : ParseNumber<int>(std::string_view(token).substr(equals + 1));
         m_enumValues.emplace_back(token.substr(0, equals), value);
-        next = value + 1;
+        // Wraps instead of overflowing after the largest int.
+        next = static_cast<int>(static_cast<unsigned int>(value) + 1u);
     }
 }
 

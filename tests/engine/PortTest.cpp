@@ -212,6 +212,7 @@ TEST(PortDeclarationTest, AddDelimitedEnumValuesReadsNamesAndValues) {
         {"a=1=2,b=x", {{"a", 1}, {"b", 0}}},
         // A trailing delimiter names nothing.
         {"a,b,", {{"a", 0}, {"b", 1}}},
+        {"max=2147483647,next", {{"max", 2147483647}, {"next", -2147483647 - 1}}},
     };
     for (const EnumTableCase& test : cases) {
         const Port port("p", PORT_ENUM, 0, 0, "", test.text);
