@@ -2,7 +2,10 @@
 #include "app/MainLoop.h"
 
 #include "app/QuitSignals.h"
+#include "engine/Log.h"
 
+#include <wx/debug.h>
+#include <wx/string.h>
 #include <wx/init.h>
 
 namespace
@@ -33,12 +36,20 @@ std::string JoinArguments(int argc, char** argv)
     }
     return text;
 }
+// The toolkit's own assertions take the engine's assertion path: logged, never a modal box.
+void ReportToolkitAssertion(const wxString& file, int line, const wxString&, const wxString& condition,
+                            const wxString& message)
+{
+    std::string text = std::string(condition.utf8_str()) + ": " + std::string(message.utf8_str());
+    ReportAssertion(text.c_str(), file.utf8_str(), line);
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
     // Creates the toolkit application object through the factory the toolkit shell registers.
     wxEntryStart(argc, argv);
+    wxSetAssertHandler(ReportToolkitAssertion);
     InstallQuitSignals();
     RunMainLoop(JoinArguments(argc, argv));
     return 0;

@@ -53,6 +53,13 @@ std::shared_ptr<SteamWorkshopItem> ItemOfRow(const std::vector<std::shared_ptr<S
     return index < items.size() ? items[index] : nullptr;
 }
 
+// The path the user sees. The picker's own path can lag behind its text field on this toolkit
+// (the native chooser takes a new path asynchronously), so the text field is the one to trust.
+wxString PathOf(const wxFilePickerCtrl* picker)
+{
+    return picker->HasTextCtrl() ? picker->GetTextCtrlValue() : picker->GetPath();
+}
+
 template <class Control>
 Control* FindControl(wxWindow* frame, const char* name)
 {
@@ -198,8 +205,8 @@ void WxWorkshopUploaderFrame::OnPathChanged(wxCommandEvent&)
     if (!item)
         return;
     ItemPaths& paths = m_itemPaths[item->m_details.m_nPublishedFileId];
-    paths.mapFilePath = ToEngineText(m_mapFilePath->GetPath());
-    paths.previewImageFilePath = ToEngineText(m_previewImageFilePath->GetPath());
+    paths.mapFilePath = ToEngineText(PathOf(m_mapFilePath));
+    paths.previewImageFilePath = ToEngineText(PathOf(m_previewImageFilePath));
 }
 
 std::string WxWorkshopUploaderFrame::GetMyWorkshopFilesUrl() const
@@ -272,8 +279,8 @@ void WxWorkshopUploaderFrame::UpdateExistingItem(SteamWorkshopItem& item)
 
 bool WxWorkshopUploaderFrame::ValidateFields()
 {
-    std::string mapPath = ToEngineText(m_mapFilePath->GetPath());
-    std::string previewPath = ToEngineText(m_previewImageFilePath->GetPath());
+    std::string mapPath = ToEngineText(PathOf(m_mapFilePath));
+    std::string previewPath = ToEngineText(PathOf(m_previewImageFilePath));
     if (m_titleText->GetValue().empty())
         ShowVerificationError(_("Please enter a title for the workshop item."), m_titleText);
     else if (m_descriptionText->GetValue().empty())
@@ -317,7 +324,7 @@ void WxWorkshopUploaderFrame::SubmitItem(SteamWorkshopItem& item)
 
 std::string WxWorkshopUploaderFrame::CopyMapToUploadFolder(const SteamWorkshopItem& item)
 {
-    return UploadFolder::PrepareWithMap(item.m_details.m_nPublishedFileId, ToEngineText(m_mapFilePath->GetPath()));
+    return UploadFolder::PrepareWithMap(item.m_details.m_nPublishedFileId, ToEngineText(PathOf(m_mapFilePath)));
 }
 
 WorkshopItemUpdate WxWorkshopUploaderFrame::MakeItemUpdate(const std::string& uploadFolder) const
@@ -327,7 +334,7 @@ WorkshopItemUpdate WxWorkshopUploaderFrame::MakeItemUpdate(const std::string& up
     update.description = ToEngineText(m_descriptionText->GetValue());
     update.visibility = GetSelectedVisibility();
     update.contentFolder = uploadFolder;
-    update.previewFile = ToEngineText(m_previewImageFilePath->GetPath());
+    update.previewFile = ToEngineText(PathOf(m_previewImageFilePath));
     return update;
 }
 

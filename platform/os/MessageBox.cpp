@@ -4,6 +4,11 @@
 
 MessageBoxResult MessageBox::Show(const std::string& text, const std::string& caption, MessageBoxButtons buttons)
 {
+    if (Interception* interception = ActiveInterception())
+    {
+        interception->m_requests.push_back({text, caption, buttons});
+        return interception->m_answer;
+    }
     if (const Handler& handler = InstalledHandler())
     {
         return handler(text, caption, buttons);
@@ -40,16 +45,20 @@ MessageBox::Handler& MessageBox::InstalledHandler()
     return handler;
 }
 
+MessageBox::Interception*& MessageBox::ActiveInterception()
+{
+    static Interception* active = nullptr;
+    return active;
+}
+
 MessageBox::Interception::Interception(MessageBoxResult answer)
     : m_answer(answer)
+    , m_previous(ActiveInterception())
 {
-    m_previous = SetHandler([this](const std::string& text, const std::string& caption, MessageBoxButtons buttons) {
-        m_requests.push_back({text, caption, buttons});
-        return m_answer;
-    });
+    ActiveInterception() = this;
 }
 
 MessageBox::Interception::~Interception()
 {
-    SetHandler(std::move(m_previous));
+    ActiveInterception() = m_previous;
 }

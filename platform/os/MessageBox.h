@@ -1,8 +1,9 @@
 // MessageBox: a modal message to the user with a caption, a text and a choice of buttons.
 //
 // Show hands the box to the installed handler, which shows it and returns the button pressed.
-// The toolkit shell installs a handler that shows a real window; tests install an Interception
-// so that no test ever waits on a modal box. With no handler installed (no user interface yet)
+// The toolkit shell installs a handler that shows a real window; tests create an Interception,
+// which takes every box while it exists, whatever handler is installed meanwhile, so that no test
+// ever waits on a modal box. With no handler installed (no user interface yet)
 // the box is written to standard error and answered with its default button, the first one.
 #pragma once
 
@@ -50,8 +51,8 @@ public:
         MessageBoxButtons buttons;
     };
 
-    // Records every box shown while it exists and answers each with a fixed result; restores
-    // the previous handler when destroyed.
+    // Records every box shown while it exists and answers each with a fixed result. Interceptions
+    // nest: the innermost takes the boxes.
     class Interception
     {
     public:
@@ -64,11 +65,14 @@ public:
         void SetAnswer(MessageBoxResult answer) { m_answer = answer; }
 
     private:
+        friend class MessageBox;
+
         MessageBoxResult m_answer;
         std::vector<Request> m_requests;
-        Handler m_previous;
+        Interception* m_previous;
     };
 
 private:
     static Handler& InstalledHandler();
+    static Interception*& ActiveInterception();
 };

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -50,6 +51,7 @@ void ProgramFixture::PrepareEnvironment()
     unsetenv("BRIX_STEAM_ACCOUNT");
     unsetenv("BRIX_STEAM_FAULTS");
     ASSERT_EQ(Admin({"ensure-default", "--persona", "Builder"}), 0);
+    m_messageBoxes.emplace();
 }
 
 void ProgramFixture::StartProgram()
@@ -61,14 +63,20 @@ void ProgramFixture::StartProgram()
     static char* argv[] = {name, nullptr};
     int argc = 1;
     ASSERT_TRUE(wxEntryStart(argc, argv));
+    // A toolkit assertion is a fault of the test or the program, never a modal box.
+    wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& condition, const wxString& message) {
+        ADD_FAILURE_AT(file.utf8_str(), line) << "Toolkit assertion " << condition.utf8_str() << ": " << message.utf8_str();
+    });
     StartUp();
     m_started = true;
-    // After start-up, which installs the toolkit's own message boxes.
-    m_messageBoxes.emplace();
 }
 
 void ProgramFixture::TearDown()
 {
+    // The boxes shown, so that a failing test tells what the user would have seen.
+    if (m_messageBoxes)
+        for (const MessageBox::Request& box : m_messageBoxes->GetRequests())
+            std::cout << "Message box \"" << box.caption << "\": " << box.text << "\n";
     if (m_started)
         ShutdownEngineSystems();
 }

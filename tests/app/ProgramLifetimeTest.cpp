@@ -113,6 +113,5 @@ protected:
 TEST_F(ProgramWithoutLayoutsTest, EndsWithAMessageWhenTheWindowCannotBeLoaded)
 {
     std::filesystem::remove("xrc");
-    MessageBox::Interception boxes;
     EXPECT_EXIT(StartProgram(), ::testing::ExitedWithCode(EXIT_FAILURE), "");
 }

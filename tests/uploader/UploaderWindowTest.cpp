@@ -350,9 +350,9 @@ TEST_F(UploaderWindowTest, PathsAreRememberedPerItemAndSavedOnClose)
     SelectRow(1);
     TypePath(m_frame->m_mapFilePath, "/maps/edited.map");
     SelectRow(2);
-    EXPECT_EQ(m_frame->m_mapFilePath->GetPath(), "");
+    EXPECT_EQ(m_frame->m_mapFilePath->GetTextCtrlValue(), "");
     SelectRow(1);
-    EXPECT_EQ(m_frame->m_mapFilePath->GetPath(), "/maps/edited.map");
+    EXPECT_EQ(m_frame->m_mapFilePath->GetTextCtrlValue(), "/maps/edited.map");
     SelectRow(0);
     TypePath(m_frame->m_mapFilePath, "/maps/not-remembered.map");
 
@@ -398,8 +398,8 @@ TEST_F(UploaderWindowWithHistoryTest, ShowsRememberedPathsAndKeepsAnUnlistedVisi
     ASSERT_TRUE(RunUntil([this] { return m_frame->m_workshopItemList->GetCount() == 2; }));
     EXPECT_EQ(ListLabel(1), "(" + std::to_string(m_id) + ") Hidden Keep");
     SelectRow(1);
-    EXPECT_EQ(m_frame->m_mapFilePath->GetPath(), (m_directory.GetPath() / "maps/keep.map").string());
-    EXPECT_EQ(m_frame->m_previewImageFilePath->GetPath(), (m_directory.GetPath() / "maps/keep.png").string());
+    EXPECT_EQ(m_frame->m_mapFilePath->GetTextCtrlValue(), (m_directory.GetPath() / "maps/keep.map").string());
+    EXPECT_EQ(m_frame->m_previewImageFilePath->GetTextCtrlValue(), (m_directory.GetPath() / "maps/keep.png").string());
     int selection = m_frame->m_visibilityRadioBox->GetSelection();
     EXPECT_EQ(m_frame->m_visibilityRadioBox->GetString(selection), "Unlisted");
 

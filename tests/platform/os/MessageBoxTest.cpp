@@ -33,6 +33,20 @@ TEST(MessageBoxTest, InterceptionRestoresThePreviousHandler)
     MessageBox::SetHandler(std::move(previous));
 }
 
+TEST(MessageBoxTest, AHandlerInstalledDuringAnInterceptionDoesNotTakeItsBoxes)
+{
+    MessageBox::Interception interception;
+    int handlerCalls = 0;
+    MessageBox::Handler previous = MessageBox::SetHandler([&](const std::string&, const std::string&, MessageBoxButtons) {
+        ++handlerCalls;
+        return MessageBoxResult::Cancel;
+    });
+    EXPECT_EQ(MessageBox::Show("during start-up", "Error"), MessageBoxResult::Ok);
+    EXPECT_EQ(handlerCalls, 0);
+    EXPECT_EQ(interception.GetRequests().size(), 1u);
+    MessageBox::SetHandler(std::move(previous));
+}
+
 TEST(MessageBoxTest, WithoutAHandlerTheBoxIsAnsweredWithItsFirstButton)
 {
     MessageBox::Handler previous = MessageBox::SetHandler(nullptr);
