@@ -40,6 +40,7 @@ private:
   int Reset(const std::string& directory, const Words& words);
 
   int Usage();
+  int NoSuchAccount(const std::string& account);
   int Fail(const std::string& message);
 
   std::ostream& m_out;

@@ -110,6 +110,10 @@ struct LimitCase {
   EResult expected;
 };
 
+void PrintTo(const LimitCase& limit, std::ostream* out) {
+  *out << limit.name;
+}
+
 class SubmissionLimitTest : public WorkshopTest, public ::testing::WithParamInterface<LimitCase> {};
 
 TEST_P(SubmissionLimitTest, AnswersThePlatformCode) {
