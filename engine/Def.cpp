@@ -10,6 +10,14 @@
 
 #include <algorithm>
 
+Def::~Def() {
+    for (const std::shared_ptr<Def>& child : m_children) {
+        if (child->m_owner == this) {
+            child->m_owner = nullptr;
+        }
+    }
+}
+
 std::string Def::GetFullName() const {
     size_t length = m_name.Length();
     for (const Def* def = m_owner; def != nullptr; def = def->m_owner) {
@@ -108,7 +116,9 @@ void Def::ParseKeyValue(Parser& parser, const std::string& key) {
 
 void Def::LinkHierarchy() {
     if (m_state < DEF_HIERARCHY_LINKED) {
-        if (!m_parentName.IsEmpty()) {
+        // Parents are looked up in the registry that knows the def's file.
+        ASSERT(m_parentName.IsEmpty() || m_file);
+        if (!m_parentName.IsEmpty() && m_file) {
             DefSystem& system = m_file->GetSystem();
             m_parent = system.FindDef(m_parentName.Str());
             if (!m_parent) {

@@ -46,6 +46,8 @@ public:
     Def() = default;
     Def(const Def&) = delete;
     Def& operator=(const Def&) = delete;
+    // Children that outlive the def (held elsewhere) are left without an owner.
+    ~Def();
 
     // The names of the owner chain and this def joined by "." ("ScreenControllers.Default").
     std::string GetFullName() const;

@@ -188,14 +188,16 @@ void DefSystem::ReloadDefFile(const std::shared_ptr<DefFile>& file) {
     ReparseAndRemoveMissing(file, ReadFileText(file->m_path), nullptr, pending);
 }
 
-void DefSystem::ReloadDef(const std::shared_ptr<Def>& def, const std::string& path, const std::string& text) {
+void DefSystem::ReloadDef(std::shared_ptr<Def> def, const std::string& path, const std::string& text) {
     const std::shared_ptr<DefFile> file = FindDefFile(path);
     if (!file) {
         return;
     }
     std::vector<std::shared_ptr<Def>> pending;
     CollectDefsOfFile(def, file.get(), pending);
-    ReparseAndRemoveMissing(file, text, def->m_owner, pending);
+    // Held while the text is read: what the text holds may take the owner out of the tree.
+    const std::shared_ptr<Def> owner = def->m_owner != nullptr ? def->m_owner->shared_from_this() : nullptr;
+    ReparseAndRemoveMissing(file, text, owner.get(), pending);
 }
 
 void DefSystem::ReparseAndRemoveMissing(const std::shared_ptr<DefFile>& file, std::string text, Def* owner,

@@ -74,7 +74,7 @@ public:
     // Re-reads a file: its defs are refilled in place, those no longer in it become DEF_REMOVED.
     void ReloadDefFile(const std::shared_ptr<DefFile>& file);
     // Re-reads one def (and its nested defs) of a known file from text; nothing for an unknown file.
-    void ReloadDef(const std::shared_ptr<Def>& def, const std::string& path, const std::string& text);
+    void ReloadDef(std::shared_ptr<Def> def, const std::string& path, const std::string& text);
 
     // Writes one def's text into a file and updates the registry. lookupName: the def's name as
     // known (below owner when given); writtenName: the name to write; restText: what follows the

@@ -177,6 +177,27 @@ TEST_F(DefReaderTest, ANestedNameWithoutPathPiecesMakesANewChild) {
     }
 }
 
+TEST_F(DefReaderTest, ADefOutlivingItsOwnerIsLeftWithoutOne) {
+    Read("def A { def B { b: 1; } }");
+    const std::shared_ptr<Def> b = Find("A.B");
+    def_allowMultipleDefsWithSameName.m_value = true;
+    Read("def A { }");
+    def_allowMultipleDefsWithSameName.m_value = false;
+    EXPECT_EQ(b->m_owner, nullptr);
+    EXPECT_EQ(b->GetFullName(), "B");
+}
+
+// Found by fuzz_defs: names that split into no path pieces make each read a new top-level def
+// that takes the map entry of the last, so a re-read released an owner whose child lived on.
+TEST_F(DefReaderTest, RereadingDefsWithoutPathPiecesReleasesNothingInUse) {
+    const std::string text = "def . {;def C } def C { }def . { def C { def ";
+    Read(text);
+    m_system.ReloadDef(m_system.GetMasterDefs().begin()->second, "test.def", text);
+    ASSERT_TRUE(Find("C"));
+    // Walks the owner chain, which must hold only live defs.
+    EXPECT_THAT(Find("C")->GetFullName(), ::testing::EndsWith("C"));
+}
+
 TEST_F(DefReaderTest, DefsNestedTooDeeplyAreSkippedWithOneMessage) {
     std::string text;
     const int levels = DefReader::kMaxNestingDepth + 20;
