@@ -110,6 +110,23 @@ protected:
         return std::string(m_frame->m_workshopItemList->GetString(row).utf8_str());
     }
 
+    // Saves what the window shows, as a screenshot in "artifacts" beside the test program.
+    void SaveScreenshot(const std::string& name)
+    {
+        fs::path directory = fs::read_symlink("/proc/self/exe").parent_path() / "artifacts";
+        fs::create_directories(directory);
+        m_frame->Raise();
+        m_frame->Update();
+        RunTicks(30);
+        wxRect area = m_frame->GetScreenRect();
+        wxBitmap picture(area.GetWidth(), area.GetHeight());
+        wxMemoryDC target(picture);
+        wxScreenDC screen;
+        target.Blit(0, 0, area.GetWidth(), area.GetHeight(), &screen, area.GetX(), area.GetY());
+        target.SelectObject(wxNullBitmap);
+        EXPECT_TRUE(picture.SaveFile((directory / name).string(), wxBITMAP_TYPE_PNG));
+    }
+
     WxWorkshopUploaderFrame* m_frame = nullptr;
 };
 } // namespace
@@ -140,6 +157,7 @@ TEST_F(UploaderWindowTest, PublishesANewMap)
     EXPECT_EQ(ListLabel(1), "(" + std::to_string(id) + ") Castle");
     EXPECT_EQ(m_frame->m_workshopItemList->GetSelection(), 1);
     EXPECT_TRUE(m_frame->IsEnabled());
+    SaveScreenshot("uploader-after-publishing.png");
 }
 
 TEST_F(UploaderWindowTest, PublishesANewVersionWithItsChangeNote)

@@ -46,6 +46,7 @@ TEST_F(OnlineServiceSteamTest, EndsTheProcessWhenSteamCannotStart)
     EXPECT_EXIT(
         {
             int boxes = 0;
+            m_boxes.reset();  // the box must reach the handler below, which reports it
             MessageBox::SetHandler([&](const std::string& text, const std::string& caption, MessageBoxButtons buttons) {
                 std::fprintf(stderr, "box %d [%s] [%s] %s\n", ++boxes, caption.c_str(), text.c_str(),
                              buttons == MessageBoxButtons::Ok ? "ok" : "other");
