@@ -1,0 +1,587 @@
+// ProgramBenchmark: the whole uploader in this process, measured from outside its code.
+//
+// Runs the program as its entry point does (toolkit start, StartUp, then the engine's main loop
+// one iteration at a time) against a fresh local Workshop in a temporary folder, and prints
+// figures. One program start per process, so each mode is a run of its own:
+//   bench_program startup [items]
+//       start to the window drawn with the item list filled (the store seeded with that many
+//       published items of account 1, 100 unless given), peak memory, then processor time,
+//       engine ticks and loop ticks over 10 idle seconds
+//   bench_program publish [megabytes] [items]
+//       a new map of that many MiB (300 unless given) published through the window's fields and
+//       upload button: click to the list showing the item, beside `cp` of the same file twice,
+//       timed before and after the upload in the same run
+//   bench_program prepare <folder> [items]
+//       only the environment (folder/work with xrc and def, folder/steam-data seeded, folder/tmp),
+//       for timing the program's own executable
+// Needs an X display. The repository is found through TESSEL_SOURCE_DIR, else the working
+// directory. Temporary files live under $TMPDIR (else /tmp) and are removed at the end.
+#include "app/EngineLifetime.h"
+#include "app/MainLoop.h"
+#include "app/Timer.h"
+#include "engine/steam/OnlineServiceSteam.h"
+#include "engine/steam/SteamWorkshop.h"
+#include "engine/steam/SteamWorkshopItem.h"
+#include "platform/os/MessageBox.h"
+#include "platform/steam/Store.h"
+#include "platform/steam/WorkshopStore.h"
+#include "platform/steam/admin/SteamAdmin.h"
+#include "uploader/WxWorkshopUploaderFrame.h"
+#include "wx/EditorToolRegistry.h"
+#include "wx/WorkshopUploaderTool.h"
+
+#include <gtk/gtk.h>
+#include <wx/init.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr AppId_t kAppId = 480;
+constexpr AccountID_t kAccount = 1;
+constexpr int kDefaultItems = 100;
+constexpr int kDefaultMapMebibytes = 300;
+constexpr double kSettleSeconds = 1;
+constexpr double kIdleSeconds = 10;
+// Only keeps a broken run from hanging.
+constexpr double kWaitLimitSeconds = 600;
+
+double SecondsBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
+}
+
+double Milliseconds(double seconds)
+{
+    return seconds * 1000;
+}
+
+// Processor time (user + system) in seconds: of this process with all its threads, or of its
+// finished child processes.
+double ProcessCpuSeconds(int who = RUSAGE_SELF)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// A "Vm..." line of /proc/self/status in KiB.
+long StatusKib(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field + ":", 0) == 0)
+            return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
+    return -1;
+}
+
+// Seconds from the kernel's start of this process to now (10 ms resolution): the loading of the
+// program and its libraries before main.
+double SecondsSinceProcessStart()
+{
+    std::ifstream statFile("/proc/self/stat");
+    std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    // After the name: state is field 3, starttime is field 22.
+    for (int index = 3; index <= 22 && fields >> field; ++index)
+    {
+    }
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    double started = std::strtod(field.c_str(), nullptr) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - started;
+}
+
+std::string LoadAverage()
+{
+    std::ifstream file("/proc/loadavg");
+    std::string one, five, fifteen;
+    file >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+void Report(const std::string& name, double value, const std::string& unit)
+{
+    std::printf("%-44s %12.1f %s\n", name.c_str(), value, unit.c_str());
+    std::fflush(stdout);
+}
+
+// The temporary folder of the run, removed also when the run fails.
+fs::path s_temporaryRoot;
+
+[[noreturn]] void Fail(const std::string& message)
+{
+    std::fprintf(stderr, "bench_program: %s\n", message.c_str());
+    std::fflush(stderr);
+    if (!s_temporaryRoot.empty())
+    {
+        std::error_code ignored;
+        fs::remove_all(s_temporaryRoot, ignored);
+    }
+    std::_Exit(EXIT_FAILURE);
+}
+
+// The folders a program run needs: work (the working directory, with the repository's xrc and
+// def), steam-data (the local client's store) and tmp (the temporary directory).
+class BenchEnvironment
+{
+public:
+    // A fresh folder under $TMPDIR, removed by the destructor.
+    BenchEnvironment()
+    {
+        const char* temporary = std::getenv("TMPDIR");
+        std::string pattern = std::string(temporary && *temporary ? temporary : "/tmp") + "/bench-program-XXXXXX";
+        if (!mkdtemp(pattern.data()))
+            Fail("cannot create a folder in " + pattern);
+        m_root = pattern;
+        m_removeAtEnd = true;
+        s_temporaryRoot = m_root;
+    }
+    explicit BenchEnvironment(const fs::path& root)
+        : m_root(fs::absolute(root))
+    {
+        fs::create_directories(m_root);
+    }
+    ~BenchEnvironment()
+    {
+        if (!m_removeAtEnd)
+            return;
+        std::error_code ignored;
+        fs::current_path(m_startDirectory, ignored);
+        fs::remove_all(m_root, ignored);
+        s_temporaryRoot.clear();
+    }
+    BenchEnvironment(const BenchEnvironment&) = delete;
+    BenchEnvironment& operator=(const BenchEnvironment&) = delete;
+
+    const fs::path& Root() const { return m_root; }
+
+    // Makes the folders, points this process at them, signs in the default account and puts
+    // `items` published items of that account into the store.
+    void Prepare(int items)
+    {
+        const char* configured = std::getenv("TESSEL_SOURCE_DIR");
+        fs::path source = configured ? fs::path(configured) : m_startDirectory;
+        if (!fs::exists(source / "xrc" / "BrixWorkshopUploader.xrc"))
+            Fail("no xrc/BrixWorkshopUploader.xrc in " + source.string() + " (set TESSEL_SOURCE_DIR)");
+        fs::create_directories(m_root / "work");
+        fs::create_directories(m_root / "tmp");
+        fs::create_directory_symlink(fs::absolute(source / "xrc"), m_root / "work" / "xrc");
+        fs::create_directory_symlink(fs::absolute(source / "def"), m_root / "work" / "def");
+        fs::current_path(m_root / "work");
+        setenv("TMPDIR", (m_root / "tmp").c_str(), 1);
+        setenv("BRIX_STEAM_DATA_DIR", (m_root / "steam-data").c_str(), 1);
+        unsetenv("SteamAppId");
+        unsetenv("BRIX_STEAM_ACCOUNT");
+        unsetenv("BRIX_STEAM_FAULTS");
+        std::ostringstream out;
+        if (steamlocal::SteamAdmin(out).Run({"ensure-default", "--persona", "Builder"}) != 0)
+            Fail("the local client's default account could not be set up");
+        SeedItems(items);
+    }
+
+private:
+    void SeedItems(int count)
+    {
+        steamlocal::Store store;
+        if (!store.Open((m_root / "steam-data").string(), false))
+            Fail("cannot open the local client's store");
+        steamlocal::WorkshopStore workshop(store);
+        for (int i = 1; i <= count; ++i)
+        {
+            auto id = workshop.CreateItem(kAccount, kAppId, k_EWorkshopFileTypeCommunity);
+            steamlocal::VersionRecord version;
+            char title[32];
+            std::snprintf(title, sizeof title, "Seeded Map %03d", i);
+            version.title = title;
+            version.description = std::string("A seeded map for timing the uploader, number ") + std::to_string(i) + ".";
+            version.visibility = k_ERemoteStoragePublishedFileVisibilityPublic;
+            version.changeNote = "Initial creation update.";
+            version.created = std::time(nullptr);
+            if (!id || !workshop.AddVersion(*id, version))
+                Fail("cannot seed the store");
+        }
+    }
+
+    fs::path m_startDirectory = fs::current_path();
+    fs::path m_root;
+    bool m_removeAtEnd = false;
+};
+
+WxWorkshopUploaderFrame* GetFrame()
+{
+    for (EditorTool* tool : GetEditorToolRegistry()->GetTools())
+        if (auto* uploader = dynamic_cast<WorkshopUploaderTool*>(tool))
+            return uploader->GetUploaderFrame();
+    return nullptr;
+}
+
+// Runs main-loop iterations until the condition holds; fails the run when the loop ends first.
+// Returns the number of iterations that ran an engine tick.
+long RunUntil(const std::function<bool()>& condition, const std::string& what)
+{
+    auto limit = Clock::now() + std::chrono::duration<double>(kWaitLimitSeconds);
+    long ticks = 0;
+    while (!condition())
+    {
+        if (g_quitRequested)
+            Fail("the program ended while waiting for " + what);
+        if (Clock::now() > limit)
+            Fail("gave up waiting for " + what);
+        ticks += RunMainLoopIteration() ? 1 : 0;
+    }
+    return ticks;
+}
+
+// The program as the entry point starts it; message boxes are recorded, never shown.
+class ProgramRun
+{
+public:
+    ProgramRun()
+    {
+        static char name[] = "brix-workshop-uploader";
+        static char* argv[] = {name, nullptr};
+        int argc = 1;
+        if (!wxEntryStart(argc, argv))
+            Fail("the toolkit did not start (no display?)");
+        StartUp();
+        // After start-up, which installs the toolkit's own message boxes.
+        m_messageBoxes.emplace();
+        m_frame = GetFrame();
+        if (!m_frame)
+            Fail("no uploader window");
+    }
+    ~ProgramRun()
+    {
+        for (const MessageBox::Request& box : m_messageBoxes->GetRequests())
+            std::fprintf(stderr, "message box \"%s\": %s\n", box.caption.c_str(), box.text.c_str());
+        m_messageBoxes.reset();
+        ShutdownEngineSystems();
+    }
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+    WxWorkshopUploaderFrame& Frame() const { return *m_frame; }
+    size_t MessageBoxCount() const { return m_messageBoxes->GetRequests().size(); }
+    std::string LastMessageBox() const
+    {
+        const auto& boxes = m_messageBoxes->GetRequests();
+        return boxes.empty() ? "no message box" : "message box \"" + boxes.back().caption + "\": " + boxes.back().text;
+    }
+
+private:
+    std::optional<MessageBox::Interception> m_messageBoxes;
+    WxWorkshopUploaderFrame* m_frame = nullptr;
+};
+
+// Notes when the item list first holds every row (looked at between loop iterations and when it
+// is drawn) and when it is first drawn on the display holding them.
+struct ListProbe
+{
+    wxListBox* list = nullptr;
+    unsigned expectedRows = 0;
+    std::optional<Clock::time_point> filled;
+    std::optional<Clock::time_point> drawnFilled;
+
+    bool IsFilled()
+    {
+        if (!filled && list->GetCount() == expectedRows)
+            filled = Clock::now();
+        return filled.has_value();
+    }
+
+    static gboolean OnDraw(GtkWidget*, cairo_t*, gpointer data)
+    {
+        auto* probe = static_cast<ListProbe*>(data);
+        if (!probe->drawnFilled && probe->IsFilled())
+            probe->drawnFilled = Clock::now();
+        return FALSE;
+    }
+};
+
+int RunStartup(int items)
+{
+    const double beforeMain = SecondsSinceProcessStart();
+    BenchEnvironment environment;
+    environment.Prepare(items);
+
+    const double cpuAtStart = ProcessCpuSeconds();
+    const Clock::time_point start = Clock::now();
+    ProgramRun program;
+    const Clock::time_point startedUp = Clock::now();
+    wxListBox* list = program.Frame().m_workshopItemList;
+    ListProbe probe{list, static_cast<unsigned>(items) + 1, std::nullopt, std::nullopt};
+    gulong drawHandler = g_signal_connect_after(list->GetHandle(), "draw", G_CALLBACK(&ListProbe::OnDraw), &probe);
+    RunUntil(
+        [&] {
+            probe.IsFilled();
+            return probe.drawnFilled.has_value();
+        },
+        "the item list to be filled and drawn");
+    g_signal_handler_disconnect(list->GetHandle(), drawHandler);
+    const double cpuToShown = ProcessCpuSeconds() - cpuAtStart;
+    const long peakAfterStart = StatusKib("VmHWM");
+
+    auto settleEnd = Clock::now() + std::chrono::duration<double>(kSettleSeconds);
+    RunUntil([&] { return Clock::now() >= settleEnd; }, "the window to settle");
+
+    const double cpuBefore = ProcessCpuSeconds();
+    const int32_t engineTicksBefore = g_tickCount;
+    const Clock::time_point idleStart = Clock::now();
+    const auto idleEnd = idleStart + std::chrono::duration<double>(kIdleSeconds);
+    long iterations = 0;
+    long loopTicks = 0;
+    while (Clock::now() < idleEnd && !g_quitRequested)
+    {
+        loopTicks += RunMainLoopIteration() ? 1 : 0;
+        ++iterations;
+    }
+    const double idleWall = SecondsBetween(idleStart, Clock::now());
+    const double idleCpu = ProcessCpuSeconds() - cpuBefore;
+    const int32_t engineTicks = g_tickCount - engineTicksBefore;
+
+    std::printf("# program start-up and idle: %d published items, load average %s, %ld processors\n", items,
+                LoadAverage().c_str(), sysconf(_SC_NPROCESSORS_ONLN));
+    Report("process start to main (libraries loaded)", Milliseconds(beforeMain), "ms (10 ms resolution)");
+    Report("toolkit start + StartUp", Milliseconds(SecondsBetween(start, startedUp)), "ms");
+    Report("start to item list filled", Milliseconds(SecondsBetween(start, *probe.filled)), "ms (+0..8 ms)");
+    Report("start to filled list drawn (window shown)", Milliseconds(SecondsBetween(start, *probe.drawnFilled)), "ms");
+    Report("  processor time in it", Milliseconds(cpuToShown), "ms");
+    Report("list rows", static_cast<double>(list->GetCount()), "");
+    Report("peak memory (VmHWM) when shown", static_cast<double>(peakAfterStart) / 1024, "MiB");
+    Report("idle wall time", idleWall, "s");
+    Report("idle processor time", Milliseconds(idleCpu), "ms");
+    Report("idle processor use", 100 * idleCpu / idleWall, "% of one core");
+    Report("engine ticks per second (g_tickCount)", engineTicks / idleWall, "/s");
+    Report("loop ticks run per second", static_cast<double>(loopTicks) / idleWall, "/s");
+    Report("loop iterations per second", static_cast<double>(iterations) / idleWall, "/s");
+    Report("idle processor time per loop tick", loopTicks > 0 ? 1e6 * idleCpu / static_cast<double>(loopTicks) : 0, "us");
+    Report("peak memory (VmHWM) at end", static_cast<double>(StatusKib("VmHWM")) / 1024, "MiB");
+    return program.MessageBoxCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+// A file of `bytes` pseudo-random bytes (so no layer can shortcut zeros or repeats).
+void WriteRandomFile(const fs::path& path, uint64_t bytes)
+{
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        Fail("cannot write " + path.string());
+    std::vector<uint64_t> block(1 << 17);
+    uint64_t state = 0x9E3779B97F4A7C15ull;
+    for (uint64_t written = 0; written < bytes;)
+    {
+        for (uint64_t& word : block)
+        {
+            state ^= state << 13;
+            state ^= state >> 7;
+            state ^= state << 17;
+            word = state;
+        }
+        size_t size = static_cast<size_t>(std::min<uint64_t>(bytes - written, block.size() * sizeof(uint64_t)));
+        if (write(fd, block.data(), size) != static_cast<ssize_t>(size))
+            Fail("cannot write " + path.string());
+        written += size;
+    }
+    close(fd);
+}
+
+// Writes every dirty page of the file system to disk, so each timed copy starts alike.
+void SyncFileSystem(const fs::path& onIt)
+{
+    int fd = open(onIt.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0)
+    {
+        syncfs(fd);
+        close(fd);
+    }
+}
+
+struct CpTiming
+{
+    double wall = 0;
+    double cpu = 0;
+};
+
+// `cp` of the map twice, as the upload copies it twice. The copies are removed afterwards
+// (untimed), as are the upload's after it: every timed phase then writes into memory and disk
+// blocks that the previous phase freed, so none of them pays alone for fresh ones.
+CpTiming TimeCpTwice(const fs::path& map, const fs::path& root)
+{
+    SyncFileSystem(root);
+    const double cpuBefore = ProcessCpuSeconds(RUSAGE_CHILDREN);
+    const Clock::time_point start = Clock::now();
+    for (const char* name : {"cp-first", "cp-second"})
+    {
+        std::string command = "cp '" + map.string() + "' '" + (root / name).string() + "'";
+        if (std::system(command.c_str()) != 0)
+            Fail("failed: " + command);
+    }
+    CpTiming timing{SecondsBetween(start, Clock::now()), ProcessCpuSeconds(RUSAGE_CHILDREN) - cpuBefore};
+    fs::remove(root / "cp-first");
+    fs::remove(root / "cp-second");
+    SyncFileSystem(root);
+    return timing;
+}
+
+// Removes the upload's two copies of the map (in the upload folder and in the store).
+void RemoveUploadedCopies(const fs::path& root, uintmax_t mapBytes)
+{
+    for (const char* folder : {"tmp", "steam-data"})
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder))
+            if (entry.is_regular_file() && entry.file_size() == mapBytes)
+                fs::remove(entry.path());
+    SyncFileSystem(root);
+}
+
+// When the new item's answers arrive: created (after the frame's handler copied the map into
+// the upload folder and submitted it), updated (the store holds the content), details received.
+struct UploadProbe
+{
+    static inline std::optional<Clock::time_point> created, updated, detailed;
+    static void OnCreated(SteamWorkshopItem&, int) { created = Clock::now(); }
+    static void OnUpdated(SteamWorkshopItem&, int) { updated = Clock::now(); }
+    static void OnDetails(SteamWorkshopItem&, int) { detailed = Clock::now(); }
+};
+
+void Type(wxTextCtrl* field, const std::string& text)
+{
+    field->SetValue(wxString::FromUTF8(text));
+}
+
+int RunPublish(int mebibytes, int items)
+{
+    BenchEnvironment environment;
+    environment.Prepare(items);
+    const fs::path root = environment.Root();
+    fs::create_directories(root / "maps");
+    const fs::path map = root / "maps" / "Big Fortress.map";
+    const fs::path preview = root / "maps" / "preview.png";
+    const uint64_t mapBytes = static_cast<uint64_t>(mebibytes) << 20;
+    WriteRandomFile(map, mapBytes);
+    WriteRandomFile(preview, 64 * 1024);
+
+    const CpTiming cpBefore = TimeCpTwice(map, root);
+
+    ProgramRun program;
+    WxWorkshopUploaderFrame& frame = program.Frame();
+    RunUntil([] { return g_onlineServiceSteam != nullptr; }, "the online service");
+    RunUntil([&] { return frame.m_workshopItemList->GetCount() == static_cast<unsigned>(items) + 1; },
+             "the item list to be filled");
+    const std::string title = "Big Fortress";
+
+    frame.m_workshopItemList->SetSelection(0);
+    wxCommandEvent select(wxEVT_LISTBOX, frame.m_workshopItemList->GetId());
+    select.SetInt(0);
+    select.SetEventObject(frame.m_workshopItemList);
+    frame.m_workshopItemList->ProcessWindowEvent(select);
+    Type(frame.m_titleText, title);
+    Type(frame.m_descriptionText, "A very large map.");
+    frame.m_visibilityRadioBox->SetSelection(0);
+    Type(frame.m_mapFilePath->GetTextCtrl(), map.string());
+    Type(frame.m_previewImageFilePath->GetTextCtrl(), preview.string());
+    SyncFileSystem(root);
+
+    const double cpuBefore = ProcessCpuSeconds();
+    const Clock::time_point click = Clock::now();
+    wxCommandEvent upload(wxEVT_BUTTON, frame.m_uploadButton->GetId());
+    upload.SetEventObject(frame.m_uploadButton);
+    frame.m_uploadButton->ProcessWindowEvent(upload);
+    const Clock::time_point clickHandled = Clock::now();
+    SteamWorkshop& workshop = g_onlineServiceSteam->GetWorkshop();
+    if (workshop.m_authoredItems.empty() || !frame.IsBusy())
+        Fail("the upload did not start (" + program.LastMessageBox() + ")");
+    SteamWorkshopItem& item = *workshop.m_authoredItems.back();
+    item.m_itemCreated.Connect(nullptr, MakeDelegate<&UploadProbe::OnCreated>());
+    item.m_itemUpdated.Connect(nullptr, MakeDelegate<&UploadProbe::OnUpdated>());
+    item.m_detailsReceived.Connect(nullptr, MakeDelegate<&UploadProbe::OnDetails>());
+
+    const unsigned expectedRows = static_cast<unsigned>(items) + 2;
+    auto listed = [&] {
+        wxListBox* list = frame.m_workshopItemList;
+        return list->GetCount() == expectedRows && list->GetString(expectedRows - 1).EndsWith(wxString::FromUTF8(title)) &&
+               list->GetSelection() == static_cast<int>(expectedRows) - 1;
+    };
+    const long ticks = RunUntil(listed, "the list to show the new item");
+    const Clock::time_point shown = Clock::now();
+    const double uploadCpu = ProcessCpuSeconds() - cpuBefore;
+    RunUntil([&] { return !frame.IsBusy(); }, "the window to leave its busy state");
+    const Clock::time_point notBusy = Clock::now();
+    SyncFileSystem(root);
+    RemoveUploadedCopies(root, mapBytes);
+
+    const CpTiming cpAfter = TimeCpTwice(map, root);
+
+    const double uploadSeconds = SecondsBetween(click, shown);
+    const double cpMean = (cpBefore.wall + cpAfter.wall) / 2;
+    std::printf("# publish through the window: %d MiB map, %d items listed before, load average %s, %ld processors\n",
+                mebibytes, items, LoadAverage().c_str(), sysconf(_SC_NPROCESSORS_ONLN));
+    Report("cp twice, before the upload", Milliseconds(cpBefore.wall), "ms");
+    Report("  processor time of cp before", Milliseconds(cpBefore.cpu), "ms");
+    Report("cp twice, after the upload", Milliseconds(cpAfter.wall), "ms");
+    Report("  processor time of cp after", Milliseconds(cpAfter.cpu), "ms");
+    Report("click handled (create request sent)", Milliseconds(SecondsBetween(click, clickHandled)), "ms");
+    if (UploadProbe::created)
+        Report("click to created + map in upload folder", Milliseconds(SecondsBetween(click, *UploadProbe::created)), "ms");
+    if (UploadProbe::updated)
+        Report("click to submission stored", Milliseconds(SecondsBetween(click, *UploadProbe::updated)), "ms");
+    if (UploadProbe::detailed)
+        Report("click to details received", Milliseconds(SecondsBetween(click, *UploadProbe::detailed)), "ms");
+    Report("click to list showing the item", Milliseconds(uploadSeconds), "ms");
+    Report("  processor time of the program in it", Milliseconds(uploadCpu), "ms");
+    Report("  engine ticks run in it", static_cast<double>(ticks), "");
+    Report("click to window enabled again", Milliseconds(SecondsBetween(click, notBusy)), "ms");
+    Report("ratio upload / cp twice (mean of both)", uploadSeconds / cpMean, "x (goal: at most 1.3)");
+    Report("peak memory (VmHWM)", static_cast<double>(StatusKib("VmHWM")) / 1024, "MiB");
+    return program.MessageBoxCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int RunPrepare(const fs::path& folder, int items)
+{
+    BenchEnvironment environment(folder);
+    environment.Prepare(items);
+    std::printf("prepared %s: work/ (working directory), steam-data/ (%d items), tmp/\n", environment.Root().c_str(), items);
+    return EXIT_SUCCESS;
+}
+
+int NumberOr(int argc, char** argv, int index, int fallback)
+{
+    return index < argc ? std::atoi(argv[index]) : fallback;
+}
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: bench_program startup [items] | publish [megabytes] [items] | prepare <folder> [items]\n");
+    return 2;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "startup")
+        return RunStartup(NumberOr(argc, argv, 2, kDefaultItems));
+    if (mode == "publish")
+        return RunPublish(NumberOr(argc, argv, 2, kDefaultMapMebibytes), NumberOr(argc, argv, 3, kDefaultItems));
+    if (mode == "prepare" && argc > 2)
+        return RunPrepare(argv[2], NumberOr(argc, argv, 3, kDefaultItems));
+    return Usage();
+}

@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# Times the whole program against the local Workshop, with a display (Xvfb when there is none):
+#   1. bench_program startup: start to the window drawn with the item list filled, peak memory,
+#      processor use, engine ticks and loop ticks over 10 idle seconds;
+#   2. the program's own executable (brix-workshop-uploader) on a seeded store: processor use and
+#      wake-ups over 10 idle seconds seen from outside, and peak memory from /usr/bin/time -v;
+#   3. bench_program publish: a large map published through the window, click to listed, beside
+#      `cp` of the same file twice.
+# Each is repeated; the summary gives the median and the range of every figure.
+#
+#   scripts/bench-program.sh [runs]            (default 3 runs)
+# Environment: BENCH_BUILD_DIR (default build/release), BENCH_ITEMS (published items seeded, 100),
+# BENCH_MAP_MB (map size in MiB, 300), BENCH_ONLY (startup, program or publish: that part alone).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs=${1:-3}
+build=${BENCH_BUILD_DIR:-build/release}
+items=${BENCH_ITEMS:-100}
+map_mb=${BENCH_MAP_MB:-300}
+only=${BENCH_ONLY:-}
+
+if [[ -z "${BENCH_PROGRAM_INNER:-}" ]]; then
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_BENCH=ON >/dev/null
+  cmake --build "$build" --target bench_program brix-workshop-uploader -j2
+  BENCH_PROGRAM_INNER=1 exec scripts/with-display.sh "$0" "$@"
+fi
+
+export TESSEL_SOURCE_DIR=$PWD
+bench=$PWD/$build/bench_program
+program=$PWD/$build/brix-workshop-uploader
+results=$(mktemp "${TMPDIR:-/tmp}/bench-program-results-XXXXXX")
+scratch=""
+cleanup() {
+  rm -f "$results"
+  [[ -z "$scratch" ]] || rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# Prints a figure line in the layout bench_program uses, and keeps it for the summary.
+figure() {
+  printf '%-44s %12.1f %s\n' "$1" "$2" "$3" | tee -a "$results"
+}
+
+# user + system clock ticks of a process (all its threads).
+cpu_ticks() {
+  awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"
+}
+
+# Voluntary context switches of the main thread: how often it went to sleep.
+wakeups() {
+  awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$1/status"
+}
+
+# Starts the executable on a seeded store, lets it settle, watches it for 10 s, then asks it to quit.
+run_program_idle() {
+  scratch=$(mktemp -d "${TMPDIR:-/tmp}/bench-program-real-XXXXXX")
+  "$bench" prepare "$scratch" "$items" >/dev/null
+  (
+    cd "$scratch/work"
+    TMPDIR=$scratch/tmp BRIX_STEAM_DATA_DIR=$scratch/steam-data \
+      exec /usr/bin/time -v -o "$scratch/time.txt" "$program" >"$scratch/program.log" 2>&1
+  ) &
+  local time_pid=$!
+  local pid=""
+  for _ in $(seq 100); do
+    pid=$(pgrep -P "$time_pid" || true)
+    [[ -n "$pid" ]] && break
+    sleep 0.1
+  done
+  [[ -n "$pid" ]] || { echo "the program did not start" >&2; return 1; }
+  # Start-up (timed by the startup part) is long over after this.
+  sleep 5
+  local hz ticks0 wake0 start ticks1 wake1 end
+  hz=$(getconf CLK_TCK)
+  ticks0=$(cpu_ticks "$pid"); wake0=$(wakeups "$pid"); start=$(date +%s.%N)
+  sleep 10
+  ticks1=$(cpu_ticks "$pid"); wake1=$(wakeups "$pid"); end=$(date +%s.%N)
+  kill -TERM "$pid"
+  wait "$time_pid" || true
+  if ! grep -q 'Exit status: 0' "$scratch/time.txt" || [[ -s "$scratch/program.log" ]]; then
+    echo "the program did not run cleanly:" >&2
+    cat "$scratch/program.log" "$scratch/time.txt" >&2
+  fi
+  echo "# the program executable, idle: load average $(cut -d' ' -f1-3 /proc/loadavg)"
+  local wall
+  wall=$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')
+  figure "executable: idle processor use" \
+    "$(awk -v t="$((ticks1 - ticks0))" -v hz="$hz" -v w="$wall" 'BEGIN { print 100 * t / hz / w }')" "% of one core"
+  figure "executable: main-thread wake-ups per second" \
+    "$(awk -v n="$((wake1 - wake0))" -v w="$wall" 'BEGIN { print n / w }')" "/s"
+  figure "executable: peak memory (time -v max RSS)" \
+    "$(awk -F': ' '/Maximum resident set size/ { print $2 / 1024 }' "$scratch/time.txt")" "MiB"
+  rm -rf "$scratch"
+  scratch=""
+}
+
+echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg) ($(nproc) processors)"
+for run in $(seq "$runs"); do
+  if [[ -z "$only" || "$only" == startup ]]; then
+    echo "== startup, run $run"
+    "$bench" startup "$items" | tee -a "$results"
+  fi
+  if [[ -z "$only" || "$only" == program ]]; then
+    echo "== executable, run $run"
+    run_program_idle
+  fi
+  if [[ -z "$only" || "$only" == publish ]]; then
+    echo "== publish, run $run"
+    "$bench" publish "$map_mb" "$items" | tee -a "$results"
+  fi
+done
+
+echo
+echo "== summary over $runs runs: median [min .. max]; load average now $(cut -d' ' -f1-3 /proc/loadavg)"
+awk '
+  /^[^#]/ && NF >= 2 {
+    label = substr($0, 1, 44); rest = substr($0, 46)
+    split(rest, parts, " "); value = parts[1]; unit = substr(rest, index(rest, value) + length(value) + 1)
+    if (value !~ /^-?[0-9.]+$/) next
+    if (!(label in count)) order[++labels] = label
+    values[label, ++count[label]] = value; units[label] = unit
+  }
+  END {
+    for (i = 1; i <= labels; ++i) {
+      label = order[i]; n = count[label]
+      for (a = 1; a <= n; ++a) sorted[a] = values[label, a] + 0
+      for (a = 1; a <= n; ++a) for (b = a + 1; b <= n; ++b) if (sorted[b] < sorted[a]) { t = sorted[a]; sorted[a] = sorted[b]; sorted[b] = t }
+      median = n % 2 ? sorted[(n + 1) / 2] : (sorted[n / 2] + sorted[n / 2 + 1]) / 2
+      printf "%s %10.1f [%.1f .. %.1f] %s\n", label, median, sorted[1], sorted[n], units[label]
+    }
+  }' "$results"
