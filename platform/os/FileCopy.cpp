@@ -27,7 +27,7 @@ bool WriteAll(int descriptor, const char* data, ssize_t size)
     return true;
 }
 
-bool CopyContents(int from, int to)
+bool CopyThroughBuffer(int from, int to)
 {
     char buffer[64 * 1024];
     for (;;)
@@ -49,6 +49,37 @@ bool CopyContents(int from, int to)
         {
             return false;
         }
+    }
+}
+
+// Lets the kernel move the data (no copy through this process, the way `cp` copies), and falls
+// back to a buffer where the file systems cannot, or where a file reports no data to the kernel
+// although reading it gives some (as files under /proc do).
+bool CopyContents(int from, int to)
+{
+    constexpr size_t kKernelChunk = 64 * 1024 * 1024;
+    bool copiedAny = false;
+    for (;;)
+    {
+        const ssize_t count = copy_file_range(from, nullptr, to, nullptr, kKernelChunk, 0);
+        if (count > 0)
+        {
+            copiedAny = true;
+            continue;
+        }
+        if (count == 0 && copiedAny)
+        {
+            return true;
+        }
+        if (count < 0 && errno == EINTR)
+        {
+            continue;
+        }
+        if (count < 0 && copiedAny)
+        {
+            return false;
+        }
+        return CopyThroughBuffer(from, to);
     }
 }
 

@@ -15,6 +15,16 @@ TEST(FileCopyTest, CopiesTheBytesToANewFile)
     EXPECT_EQ(ScratchDirectory::ReadFile(scratch.Path("copy.map")), bytes);
 }
 
+// A file on another file system whose size reads as 0, as under /proc: the kernel cannot copy it
+// for us, so the copy must read it.
+TEST(FileCopyTest, CopiesAFileThatReportsNoSize)
+{
+    ScratchDirectory scratch;
+    ASSERT_TRUE(FileCopy::CopyReplacingTarget("/proc/version", scratch.Path("version.txt")));
+    EXPECT_FALSE(ScratchDirectory::ReadFile(scratch.Path("version.txt")).empty());
+    EXPECT_EQ(ScratchDirectory::ReadFile(scratch.Path("version.txt")), ScratchDirectory::ReadFile("/proc/version"));
+}
+
 TEST(FileCopyTest, ReplacesAReadOnlyTarget)
 {
     ScratchDirectory scratch;
