@@ -16,6 +16,8 @@
 #include "wx/WorkshopUploaderTool.h"
 #include "wx/WxWidgetsApp.h"
 
+#include <wx/event.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -41,6 +43,10 @@ void InitEngineSystems()
 void StartUp()
 {
     InitEngineSystems();
+    // Nothing in the tool handles idle or update-UI events, so the toolkit need not send them to
+    // every window at each idle pass, 120 times a second.
+    wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
+    wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
     LoadXrcDirectory("xrc");
     auto* tool = new WorkshopUploaderTool();
     WxWorkshopUploaderFrame* frame = tool->GetUploaderFrame();

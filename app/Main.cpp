@@ -4,6 +4,8 @@
 #include "app/QuitSignals.h"
 #include "engine/Log.h"
 
+#include <cstdlib>
+
 #include <wx/debug.h>
 #include <wx/string.h>
 #include <wx/init.h>
@@ -47,6 +49,9 @@ void ReportToolkitAssertion(const wxString& file, int line, const wxString&, con
 
 int main(int argc, char** argv)
 {
+    // The tool draws nothing with OpenGL; without this GTK probes GL when it opens the display,
+    // which doubles the start-up time and memory under a software renderer.
+    setenv("GDK_GL", "disable", 0);
     // Creates the toolkit application object through the factory the toolkit shell registers.
     wxEntryStart(argc, argv);
     wxSetAssertHandler(ReportToolkitAssertion);

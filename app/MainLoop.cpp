@@ -9,8 +9,23 @@
 
 namespace
 {
-// Engine ticks are due 120 times a second; an idle loop waits for toolkit events at most this long.
+using Clock = std::chrono::steady_clock;
+
+// Engine ticks are due 120 times a second; an idle loop waits for toolkit events at most until
+// the next one is due.
 constexpr std::chrono::microseconds kTickInterval{1'000'000 / 120};
+
+// Deadlines keep to a fixed grid, so a late wake-up does not push every later tick back; after a
+// long stall the grid restarts from now instead of running the missed ticks back to back.
+Clock::time_point NextTickDeadline()
+{
+    static Clock::time_point deadline = Clock::now();
+    Clock::time_point now = Clock::now();
+    deadline += kTickInterval;
+    if (deadline < now)
+        deadline = now + kTickInterval;
+    return deadline;
+}
 } // namespace
 
 std::vector<std::string> SplitCommandLine(const std::string& text)
@@ -31,11 +46,11 @@ bool RunMainLoopIteration()
     WxWidgetsEventLoop* loop = WxWidgetsApp::Get().m_eventLoop.get();
     if (loop->RunOnce())
         return false;
-    auto tickStart = std::chrono::steady_clock::now();
+    Clock::time_point deadline = NextTickDeadline();
     TickEngineSystems();
     bool moreIdleWork = loop->ProcessIdle();
     if (!g_quitRequested && !moreIdleWork)
-        loop->WaitForEventsUntil(tickStart + kTickInterval);
+        loop->WaitForEventsUntil(deadline);
     return true;
 }
 
