@@ -64,8 +64,6 @@ public:
     void OnItemDetailsReceived(SteamWorkshopItem& item, int ignored);
     void ShowSteamError(int result, const std::string& caption, const std::string& message);
 
-    const ItemPathsMap& GetItemPaths() const { return m_itemPaths; }
-
     wxListBox* m_workshopItemList = nullptr;
     wxHyperlinkCtrl* m_steamWorkshopLink = nullptr;
     wxTextCtrl* m_titleText = nullptr;
