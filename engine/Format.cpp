@@ -12,7 +12,7 @@ namespace
 // prints its argument in the argument's natural form.
 constexpr const char* kKnownConversions = "diouxXcspeEfFgG";
 
-struct ConversionSpec
+struct Directive
 {
     std::string flags;
     int width = -1;
@@ -116,8 +116,8 @@ public:
                 return std::move(m_out);
             }
             ++m_cursor;
-            ConversionSpec spec;
-            if (!ParseSpec(spec))
+            Directive directive;
+            if (!ParseDirective(directive))
             {
                 return std::move(m_out);
             }
@@ -126,7 +126,7 @@ public:
                 ReportFormatError("tinyformat: Not enough format arguments");
                 return std::move(m_out);
             }
-            AppendArgument(spec, m_arguments.get(m_nextArgument++));
+            AppendArgument(directive, m_arguments.get(m_nextArgument++));
         }
         if (CopyLiteral())
         {
@@ -161,11 +161,11 @@ private:
     }
 
     // Reads flags, width, precision, length and conversion; false when the format ends inside.
-    bool ParseSpec(ConversionSpec& spec)
+    bool ParseDirective(Directive& directive)
     {
         for (; *m_cursor && std::strchr("#0- +", *m_cursor); ++m_cursor)
         {
-            AddFlag(spec, *m_cursor);
+            AddFlag(directive, *m_cursor);
         }
         if (*m_cursor == '*')
         {
@@ -173,13 +173,13 @@ private:
             const int width = ReadIntegerArgument("tinyformat: Not enough arguments to read variable width");
             if (width < 0)
             {
-                AddFlag(spec, '-');
+                AddFlag(directive, '-');
             }
-            spec.width = width < 0 ? (width == std::numeric_limits<int>::min() ? 0 : -width) : width;
+            directive.width = width < 0 ? (width == std::numeric_limits<int>::min() ? 0 : -width) : width;
         }
         else
         {
-            spec.width = ReadNumber(-1);
+            directive.width = ReadNumber(-1);
         }
         if (*m_cursor == '.')
         {
@@ -188,19 +188,19 @@ private:
             {
                 ++m_cursor;
                 const int precision = ReadIntegerArgument("tinyformat: Not enough arguments to read variable precision");
-                spec.precision = precision < 0 ? -1 : precision;
+                directive.precision = precision < 0 ? -1 : precision;
             }
             else
             {
-                spec.precision = ReadNumber(0);
+                directive.precision = ReadNumber(0);
             }
         }
         while (*m_cursor && std::strchr("hlLjztq", *m_cursor))
         {
             ++m_cursor;
         }
-        spec.conversion = *m_cursor;
-        switch (spec.conversion)
+        directive.conversion = *m_cursor;
+        switch (directive.conversion)
         {
         case '\0':
             ReportFormatError("tinyformat: Conversion spec incorrectly terminated by end of string");
@@ -219,11 +219,11 @@ private:
         return true;
     }
 
-    static void AddFlag(ConversionSpec& spec, char flag)
+    static void AddFlag(Directive& directive, char flag)
     {
-        if (spec.flags.find(flag) == std::string::npos)
+        if (directive.flags.find(flag) == std::string::npos)
         {
-            spec.flags += flag;
+            directive.flags += flag;
         }
     }
 
@@ -257,24 +257,24 @@ private:
         return *value;
     }
 
-    void AppendArgument(const ConversionSpec& spec, const fmt::basic_format_arg<fmt::printf_context>& argument)
+    void AppendArgument(const Directive& directive, const fmt::basic_format_arg<fmt::printf_context>& argument)
     {
         const char natural = fmt::visit_format_arg(NaturalConversion(), argument);
-        const bool known = std::strchr(kKnownConversions, spec.conversion) != nullptr;
-        if (known && TryAppend(BuildSpec(spec, spec.conversion), argument))
+        const bool known = std::strchr(kKnownConversions, directive.conversion) != nullptr;
+        if (known && TryAppend(BuildSpec(directive, directive.conversion), argument))
         {
             return;
         }
-        if (TryAppend(BuildSpec(spec, natural), argument))
+        if (TryAppend(BuildSpec(directive, natural), argument))
         {
             return;
         }
         TryAppend(std::string("%") + natural, argument);
     }
 
-    static std::string BuildSpec(const ConversionSpec& spec, char conversion)
+    static std::string BuildSpec(const Directive& directive, char conversion)
     {
-        std::string flags = spec.flags;
+        std::string flags = directive.flags;
         if (flags.find('-') != std::string::npos && flags.find('0') != std::string::npos)
         {
             flags.erase(flags.find('0'), 1);
@@ -284,23 +284,23 @@ private:
             flags.erase(flags.find(' '), 1);
         }
         std::string text = "%" + flags;
-        if (spec.width > 0)
+        if (directive.width > 0)
         {
-            text += std::to_string(spec.width);
+            text += std::to_string(directive.width);
         }
-        if (spec.precision >= 0)
+        if (directive.precision >= 0)
         {
-            text += "." + std::to_string(spec.precision);
+            text += "." + std::to_string(directive.precision);
         }
         text += conversion;
         return text;
     }
 
-    bool TryAppend(const std::string& spec, const fmt::basic_format_arg<fmt::printf_context>& argument)
+    bool TryAppend(const std::string& directive, const fmt::basic_format_arg<fmt::printf_context>& argument)
     {
         try
         {
-            m_out += fmt::vsprintf(fmt::string_view(spec), fmt::printf_args(&argument, 1));
+            m_out += fmt::vsprintf(fmt::string_view(directive), fmt::printf_args(&argument, 1));
             return true;
         }
         catch (const std::exception&)
