@@ -83,6 +83,13 @@ void Def::SetOwner(Def* owner) {
 void Def::Init(const std::shared_ptr<DefFile>& file, std::string_view name, std::string_view parentName, Def* owner,
                std::string body, int line, int bodyLine) {
     const std::shared_ptr<Def> self = shared_from_this();
+    SetHeader(file, name, parentName, owner, line);
+    ParseBody(std::move(body), file, bodyLine);
+}
+
+void Def::SetHeader(const std::shared_ptr<DefFile>& file, std::string_view name, std::string_view parentName,
+                    Def* owner, int line) {
+    const std::shared_ptr<Def> self = shared_from_this();
     m_keyValues.clear();
     // The owner indexes its children by name, so leave it under the old name.
     DetachFromOwner();
@@ -91,12 +98,15 @@ void Def::Init(const std::shared_ptr<DefFile>& file, std::string_view name, std:
     m_file = file;
     m_line = line;
     SetOwner(owner);
-    ParseBody(std::move(body), file, bodyLine);
 }
 
 void Def::ParseBody(std::string text, const std::shared_ptr<DefFile>& file, int firstLine) {
     Parser parser(std::move(text), file ? file->m_path : std::string(), DefReader::kDelimiters, PARSER_PUNCTUATION);
     parser.SetLine(firstLine);
+    ParseBody(parser, file);
+}
+
+void Def::ParseBody(Parser& parser, const std::shared_ptr<DefFile>& file) {
     std::string token;
     while (DefReader::ReadToken(parser, token)) {
         if (token == "def") {

@@ -75,10 +75,16 @@ public:
     // line; bodyLine: the line on which the body text starts.
     void Init(const std::shared_ptr<DefFile>& file, std::string_view name, std::string_view parentName,
               Def* owner, std::string body, int line, int bodyLine);
+    // Init without the body: the reader parses the body in place afterwards.
+    void SetHeader(const std::shared_ptr<DefFile>& file, std::string_view name, std::string_view parentName,
+                   Def* owner, int line);
 
     // Reads key/values and nested defs from body text and adds them after those the def has.
     // firstLine: the line on which the text starts, from which messages count.
     void ParseBody(std::string text, const std::shared_ptr<DefFile>& file, int firstLine);
+    // The same from the parser's position to the end of its readable text (a block entered with
+    // Parser::EnterBlock).
+    void ParseBody(Parser& parser, const std::shared_ptr<DefFile>& file);
 
     // Resolves m_parent (for a def not linked yet), then does the same for every child. A parent
     // that cannot be found falls back to the top-level def "null"; a parent chain that comes back

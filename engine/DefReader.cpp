@@ -74,20 +74,25 @@ std::shared_ptr<Def> DefReader::ParseDef(const std::shared_ptr<DefFile>& file, P
         LogError("%s Missing ':' or '{' in def '%s'.", parser.GetContextPrefix(), name);
     }
 
-    // The body's own reader counts lines from here: the parser has already counted a line end
-    // that the body text starts with.
-    const int bodyLine = parser.GetLine();
-    std::string body;
-    if (hasBody && !parser.ReadBlock(body)) {
-        LogError("%s Missing '}' in def '%s'.", LocationPrefix(parser.GetName(), bodyLine), name);
+    // The body is read in place: the parser is narrowed to it, and left past its "}" afterwards.
+    std::optional<Parser::Block> body;
+    if (hasBody) {
+        const int bodyLine = parser.GetLine();
+        body = parser.EnterBlock();
+        if (!body->closed) {
+            LogError("%s Missing '}' in def '%s'.", LocationPrefix(parser.GetName(), bodyLine), name);
+        }
     }
 
     if (NestingDepth(owner) >= kMaxNestingDepth) {
+        if (body) {
+            parser.LeaveBlock(*body);
+        }
         LogError("%s Def '%s' is nested more than %i levels deep; it is skipped.", parser.GetContextPrefix(), name,
                  kMaxNestingDepth);
         return nullptr;
     }
-    return RegisterDef(file, parser, name, parentName, owner, std::move(body), line, bodyLine);
+    return RegisterDef(file, parser, name, parentName, owner, body, line);
 }
 
 std::string DefReader::LocationPrefix(const std::string& path, int line) {
@@ -101,29 +106,35 @@ bool DefReader::ReadToken(Parser& parser, std::string& token) {
 
 std::shared_ptr<Def> DefReader::RegisterDef(const std::shared_ptr<DefFile>& file, Parser& parser,
                                             const std::string& name, const std::string& parentName, Def* owner,
-                                            std::string body, int line, int bodyLine) {
+                                            const std::optional<Parser::Block>& body, int line) {
     DefSystem& system = file->GetSystem();
     const std::string fullName = owner != nullptr ? owner->GetFullName() + "." + name : name;
 
-    std::shared_ptr<Def> existing = system.FindDef(fullName, FIND_INCLUDE_REMOVED);
+    std::shared_ptr<Def> def = system.FindDef(fullName, FIND_INCLUDE_REMOVED);
     // A name that splits into no path pieces ("", ".") leads back to the owner itself; refilling
     // a def inside its own body would make it its own child.
-    if (existing && IsOnOwnerChain(existing.get(), owner)) {
-        existing.reset();
+    if (def && IsOnOwnerChain(def.get(), owner)) {
+        def.reset();
     }
-    if (!existing || system.AllowsMultipleDefsWithSameName()) {
-        return system.MakeDef(file, name, parentName, owner, std::move(body), line, bodyLine);
-    }
-
-    if (system.IsLoading() || existing->m_state == DEF_INITIALISED) {
-        if (!parentName.empty() || owner != nullptr || !existing->m_keyValues.empty()) {
-            LogError("%s Found duplicate def '%s'", parser.GetContextPrefix(), fullName);
+    bool duplicate = false;
+    if (!def || system.AllowsMultipleDefsWithSameName()) {
+        def = system.MakeDef(file, name, parentName, owner, line);
+    } else {
+        duplicate = (system.IsLoading() || def->m_state == DEF_INITIALISED) &&
+                    (!parentName.empty() || owner != nullptr || !def->m_keyValues.empty());
+        // A def read earlier in the same load takes the new body after its own; any other is
+        // refilled from the new header and body.
+        if (def->m_state != DEF_INITIALISED) {
+            def->SetHeader(file, name, parentName, owner, line);
         }
     }
-    if (existing->m_state == DEF_INITIALISED) {
-        existing->ParseBody(std::move(body), file, bodyLine);
-    } else {
-        existing->Init(file, name, parentName, owner, std::move(body), line, bodyLine);
+    if (body) {
+        def->ParseBody(parser, file);
+        parser.LeaveBlock(*body);
     }
-    return existing;
+    // Reported where the def's text ends.
+    if (duplicate) {
+        LogError("%s Found duplicate def '%s'", parser.GetContextPrefix(), fullName);
+    }
+    return def;
 }

@@ -2,8 +2,9 @@
 //
 // The text is a sequence of defs: "def" name [":" parentPath] ("{" body "}" | ";"), where a body
 // holds "key: value;" pairs and nested defs. Tokens are read by a Parser in PARSER_PUNCTUATION
-// mode with the delimiters space, tab, carriage return and line feed; a body is cut out by
-// counting braces only (not looking at quotes or comments). Nothing of the source text is kept.
+// mode with the delimiters space, tab, carriage return and line feed; a body ends at the brace
+// that closes it, found by counting braces only (not looking at quotes or comments), and is read
+// in place. Nothing of the source text is kept.
 //
 // Every problem is reported at error level with the "path(line): " prefix, and reading goes on,
 // so one bad def does not stop the file: an unknown token is skipped, a missing separator is
@@ -12,12 +13,14 @@
 // to it), so every holder of the node sees the new content.
 #pragma once
 
+#include "engine/Parser.h"
+
 #include <memory>
+#include <optional>
 #include <string>
 
 class Def;
 class DefFile;
-class Parser;
 
 class DefReader {
 public:
@@ -45,5 +48,5 @@ public:
 private:
     static std::shared_ptr<Def> RegisterDef(const std::shared_ptr<DefFile>& file, Parser& parser,
                                             const std::string& name, const std::string& parentName, Def* owner,
-                                            std::string body, int line, int bodyLine);
+                                            const std::optional<Parser::Block>& body, int line);
 };

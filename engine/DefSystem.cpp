@@ -174,7 +174,8 @@ std::shared_ptr<Def> DefSystem::CreateDef(const std::string& name, const std::st
         return existing;
     }
     const std::shared_ptr<DefFile> file = GetOrCreateDefFile(path);
-    std::shared_ptr<Def> def = MakeDef(file, name, parentName, owner, body, 0, 0);
+    std::shared_ptr<Def> def = MakeDef(file, name, parentName, owner, 0);
+    def->ParseBody(body, file, 0);
     LinkAll();
     def->m_state = DEF_CREATED;
     return def;
@@ -261,8 +262,7 @@ bool DefSystem::WriteDef(const std::string& lookupName, const std::string& writt
 }
 
 std::shared_ptr<Def> DefSystem::MakeDef(const std::shared_ptr<DefFile>& file, const std::string& name,
-                                        const std::string& parentName, Def* owner, std::string body, int line,
-                                        int bodyLine) {
+                                        const std::string& parentName, Def* owner, int line) {
     std::shared_ptr<Def> def(new Def());  // not make_shared: m_madeDefs must not keep the memory
     m_madeDefs.push_back(def);
     if (owner == nullptr) {
@@ -271,7 +271,7 @@ std::shared_ptr<Def> DefSystem::MakeDef(const std::shared_ptr<DefFile>& file, co
         def->m_name = GetPooledString(name);
         AddMasterDef(def);
     }
-    def->Init(file, name, parentName, owner, std::move(body), line, bodyLine);
+    def->SetHeader(file, name, parentName, owner, line);
     return def;
 }
 

@@ -84,11 +84,10 @@ public:
     bool WriteDef(const std::string& lookupName, const std::string& writtenName, std::string filePath,
                   const std::string& restText, Def* owner);
 
-    // Makes a def, registers it (top-level: in the master map) and fills it with Def::Init.
-    // Used by the reader and by CreateDef.
+    // Makes a def, registers it (top-level: in the master map) and gives it its header with
+    // Def::SetHeader; the caller parses the body. Used by the reader and by CreateDef.
     std::shared_ptr<Def> MakeDef(const std::shared_ptr<DefFile>& file, const std::string& name,
-                                 const std::string& parentName, Def* owner, std::string body, int line,
-                                 int bodyLine);
+                                 const std::string& parentName, Def* owner, int line);
 
     // True while LoadDefDirectory or LoadDefFile runs.
     bool IsLoading() const { return m_loading; }

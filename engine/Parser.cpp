@@ -5,6 +5,8 @@
 #include "engine/Trim.h"
 #include "engine/WholeFile.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
@@ -27,6 +29,14 @@ Parser::Parser(const std::string& delimiters, ParserMode mode)
         m_needsAttention[static_cast<unsigned char>(':')] = true;
         m_needsAttention[static_cast<unsigned char>(';')] = true;
     }
+    for (const unsigned char ch : {'"', '/', '\n'})
+    {
+        m_needsAttentionUntil[ch] = true;
+    }
+    for (const unsigned char ch : {'"', '\\', '\n'})
+    {
+        m_needsAttentionQuoted[ch] = true;
+    }
 }
 
 Parser::Parser(std::string text, std::string name, const std::string& delimiters, ParserMode mode)
@@ -40,7 +50,10 @@ void Parser::Reset()
     m_name.clear();
     m_text.clear();
     m_position = 0;
+    m_end = 0;
     m_line = 1;
+    m_braces.clear();
+    m_bracesIndexed = false;
 }
 
 void Parser::SetText(std::string text, std::string name)
@@ -48,6 +61,7 @@ void Parser::SetText(std::string text, std::string name)
     Reset();
     m_name = std::move(name);
     m_text = std::move(text);
+    m_end = static_cast<int>(m_text.size());
 }
 
 bool Parser::LoadFile(const std::string& path)
@@ -56,6 +70,7 @@ bool Parser::LoadFile(const std::string& path)
     m_name = path;
     const std::vector<char> bytes = ReadWholeFile(path);
     m_text.assign(bytes.begin(), bytes.end());
+    m_end = static_cast<int>(m_text.size());
     if (m_text.empty())
     {
         return false;
@@ -75,11 +90,12 @@ std::string Parser::NextToken()
 std::string Parser::ReadUntil(char terminator)
 {
     // The terminator joins the characters that need attention for the length of this read.
-    bool& attention = m_needsAttention[static_cast<unsigned char>(terminator)];
+    bool& attention = m_needsAttentionUntil[static_cast<unsigned char>(terminator)];
     const bool marked = attention;
     attention = true;
-    std::string value = Trim(ReadToken(true, terminator));
+    std::string value = ReadToken(true, terminator);
     attention = marked;
+    TrimInPlace(value);
     return value;
 }
 
@@ -117,6 +133,82 @@ bool Parser::ReadBlock(std::string& block)
     return false;
 }
 
+Parser::Block Parser::EnterBlock()
+{
+    const int end = FindBlockEnd(m_position);
+    const Block block{end < 0 ? m_end : end, m_end, end >= 0};
+    m_end = block.end;
+    return block;
+}
+
+void Parser::LeaveBlock(const Block& block)
+{
+    while (m_position < block.end)
+    {
+        Advance();
+    }
+    m_end = block.outerEnd;
+    if (block.closed)
+    {
+        Advance();
+    }
+}
+
+// The position of the "}" that closes a block whose body starts at start, or -1 when the
+// readable text ends first. Only braces count, as in ReadBlock.
+int Parser::FindBlockEnd(int start)
+{
+    if (start > 0 && m_text[start - 1] == '{')
+    {
+        // The usual case: the body follows a "{" of the text, whose match is known.
+        IndexBraces();
+        const auto brace = std::lower_bound(m_braces.begin(), m_braces.end(), std::make_pair(start - 1, -1));
+        if (brace != m_braces.end() && brace->first == start - 1)
+        {
+            return brace->second < m_end ? brace->second : -1;
+        }
+    }
+    int depth = 0;
+    for (int position = start; position < m_end; ++position)
+    {
+        if (m_text[position] == '{')
+        {
+            ++depth;
+        }
+        else if (m_text[position] == '}' && --depth < 0)
+        {
+            return position;
+        }
+    }
+    return -1;
+}
+
+// Pairs every brace of the whole text in one pass. Braces pair the same way inside any block:
+// a block's body holds balanced braces, so the match of a "{" in it lies in it too.
+void Parser::IndexBraces()
+{
+    if (m_bracesIndexed)
+    {
+        return;
+    }
+    m_bracesIndexed = true;
+    std::vector<size_t> open;
+    const int length = static_cast<int>(m_text.size());
+    for (int position = 0; position < length; ++position)
+    {
+        if (m_text[position] == '{')
+        {
+            open.push_back(m_braces.size());
+            m_braces.emplace_back(position, -1);
+        }
+        else if (m_text[position] == '}' && !open.empty())
+        {
+            m_braces[open.back()].second = position;
+            open.pop_back();
+        }
+    }
+}
+
 std::string Parser::ReadRestOfLine()
 {
     const int start = m_position;
@@ -137,7 +229,9 @@ std::string Parser::GetContextPrefix() const
     return Format("%s(%i): ", ResolveDisplayPath(m_name), m_line);
 }
 
-// The tokenizing routine behind NextToken (terminator unused) and ReadUntil.
+// The tokenizing routine behind NextToken (terminator unused) and ReadUntil. Characters that are
+// kept as they stand are appended a stretch at a time: [pending, position) is read and not yet
+// appended, so a token without escapes or comments costs one copy.
 std::string Parser::ReadToken(bool useTerminator, char terminator)
 {
     std::string out;
@@ -145,13 +239,18 @@ std::string Parser::ReadToken(bool useTerminator, char terminator)
     const int length = GetTextLength();
     const bool processEscapes = m_mode != PARSER_KEEP_QUOTES;
     const bool punctuation = m_mode == PARSER_PUNCTUATION && !useTerminator;
+    const bool* const attentionOutside = useTerminator ? m_needsAttentionUntil : m_needsAttention;
     bool inQuotes = false;
+    int pending = m_position;
+    const auto appendPending = [&]() {
+        out.append(m_text, pending, m_position - pending);
+        pending = m_position;
+    };
+    const auto hasText = [&]() { return !out.empty() || pending < m_position; };
     while (m_position < length)
     {
-        // Runs of characters no rule acts on are appended at once.
         const int runStart = m_position;
-        m_position = SkipPlainCharacters(runStart);
-        out.append(m_text, runStart, m_position - runStart);
+        m_position = SkipPlainCharacters(runStart, inQuotes ? m_needsAttentionQuoted : attentionOutside);
         if (m_position >= length)
         {
             break;
@@ -165,38 +264,47 @@ std::string Parser::ReadToken(bool useTerminator, char terminator)
         if (!inQuotes && ch == '/' && m_position + 1 < length &&
             (m_text[m_position + 1] == '/' || m_text[m_position + 1] == '*'))
         {
+            appendPending();
             SkipComment(out.empty() || useTerminator);
+            pending = m_position;
             continue;
         }
         if (ch == '"')
         {
-            if (!processEscapes)
+            if (processEscapes)
             {
-                out += ch;
+                appendPending();  // the quote itself is dropped
             }
-            if (inQuotes && processEscapes && !useTerminator)
+            const bool endsToken = inQuotes && processEscapes && !useTerminator;
+            inQuotes = !inQuotes;
+            Advance();
+            if (processEscapes)
             {
-                Advance();
+                pending = m_position;
+            }
+            if (endsToken)
+            {
                 break;
             }
-            inQuotes = !inQuotes;
         }
         else if (punctuation && !inQuotes && (ch == ':' || ch == ';'))
         {
-            if (!out.empty())
+            if (hasText())
             {
                 break;
             }
-            out += ch;
+            Advance();
             if (ch == ';')
             {
-                Advance();
                 break;
             }
         }
         else if (inQuotes && processEscapes && ch == '\\')
         {
+            appendPending();
             AppendEscape(out);
+            Advance();
+            pending = m_position;
         }
         else
         {
@@ -205,10 +313,10 @@ std::string Parser::ReadToken(bool useTerminator, char terminator)
             {
                 break;
             }
-            out += ch;
+            Advance();
         }
-        Advance();
     }
+    appendPending();
     return out;
 }
 
@@ -271,13 +379,14 @@ void Parser::SkipDelimiters()
     m_line = line;
 }
 
-// The position of the first character at or after start that a rule acts on, or the length.
-int Parser::SkipPlainCharacters(int start) const
+// The position of the first character at or after start that is marked in attention, or the
+// length.
+int Parser::SkipPlainCharacters(int start, const bool* attention) const
 {
     const char* text = m_text.data();
     const int length = GetTextLength();
     int position = start;
-    while (position < length && IsPlainCharacter(text[position]))
+    while (position < length && !attention[static_cast<unsigned char>(text[position])])
     {
         ++position;
     }

@@ -25,6 +25,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 enum ParserMode
 {
@@ -66,6 +68,21 @@ public:
     // Without a matching "}" block receives the rest of the text and the result is false.
     bool ReadBlock(std::string& block);
 
+    // A block read in place: EnterBlock narrows the text to a block's body, LeaveBlock widens it
+    // again. Reading a nested body this way costs no copy and no second pass over its characters.
+    struct Block
+    {
+        int end;       // the position of the closing "}", or the outer end when there is none
+        int outerEnd;  // the end of the readable text before the block was entered
+        bool closed;   // a matching "}" was found
+    };
+    // Called just after an opening "{": the readable text ends at the matching "}", found as
+    // ReadBlock finds it. GetTextLength reports that end until LeaveBlock.
+    Block EnterBlock();
+    // Moves over what is left of the body, counting its lines, past the "}" when there is one,
+    // and makes the text outside the block readable again.
+    void LeaveBlock(const Block& block);
+
     // The characters up to the next "\n" (or the end), trimmed; the position stays on the "\n".
     std::string ReadRestOfLine();
 
@@ -74,7 +91,8 @@ public:
     std::string GetContextPrefix() const;
 
     int GetPosition() const { return m_position; }
-    int GetTextLength() const { return static_cast<int>(m_text.size()); }
+    // The end of the readable text: the text's length, or the end of the block entered last.
+    int GetTextLength() const { return m_end; }
     int GetLine() const { return m_line; }
     const std::string& GetName() const { return m_name; }
     const std::string& GetText() const { return m_text; }
@@ -87,19 +105,29 @@ private:
     std::string ReadToken(bool useTerminator, char terminator);
     void Advance();
     void SkipDelimiters();
-    int SkipPlainCharacters(int start) const;
+    int SkipPlainCharacters(int start, const bool* attention) const;
+    int FindBlockEnd(int start);
+    void IndexBraces();
     void SkipComment(bool skipFollowingDelimiters);
     void AppendEscape(std::string& out);
     bool IsDelimiter(char ch) const { return m_isDelimiter[static_cast<unsigned char>(ch)]; }
-    bool IsPlainCharacter(char ch) const { return !m_needsAttention[static_cast<unsigned char>(ch)]; }
 
     ParserMode m_mode;
     std::string m_name;
     std::string m_text;
     int m_position = 0;
+    int m_end = 0;
     int m_line = 1;
     std::string m_delimiters;
     bool m_isDelimiter[256] = {};
-    // Characters that a rule of the tokenizer may act on; every other character is appended as is.
+    // Characters that a rule of the tokenizer may act on; every other character is kept as is.
+    // Outside quotes in a token, outside quotes in a value read up to a terminator, and inside
+    // quotes.
     bool m_needsAttention[256] = {};
+    bool m_needsAttentionUntil[256] = {};
+    bool m_needsAttentionQuoted[256] = {};
+    // Each "{" of the text with the position of its matching "}" (-1: none), in text order; made
+    // when the first block is entered.
+    std::vector<std::pair<int, int>> m_braces;
+    bool m_bracesIndexed = false;
 };

@@ -6,3 +6,5 @@
 
 // A string of white space only becomes empty.
 std::string Trim(std::string_view text);
+// The same, done to text itself without a copy.
+void TrimInPlace(std::string& text);

@@ -146,11 +146,12 @@ TEST_F(DefReaderTest, ATopLevelDefReadAgainInOneLoadAddsToTheFirst) {
     }
 }
 
+// The report names the line where the repeated def's text ends.
 TEST_F(DefReaderTest, ANestedDefReadTwiceIsReportedAndMerged) {
-    Read("def O { def C { x: 1; } def C { y: 2; } }");
+    Read("def O {\n def C { x: 1; }\n def C {\n y: 2;\n } }");
     EXPECT_THAT(ChildNames(*Find("O")), ElementsAre("C"));
     EXPECT_THAT(Pairs(*Find("O.C")), ElementsAre("x=1", "y=2"));
-    EXPECT_THAT(LogText(), HasSubstr("Found duplicate def 'O.C'"));
+    EXPECT_THAT(LogText(), HasSubstr("test.def(5):  Found duplicate def 'O.C'"));
 }
 
 TEST_F(DefReaderTest, SameNamesMakeSeparateDefsWhenAllowed) {

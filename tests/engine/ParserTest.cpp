@@ -1,4 +1,5 @@
 #include "engine/Parser.h"
+#include "engine/Trim.h"
 
 #include "engine/LogCapture.h"
 #include "platform/os/Debugger.h"
@@ -218,6 +219,63 @@ TEST(ParserTest, ReadBlockWithoutAClosingBraceKeepsTheWholeRest)
     EXPECT_FALSE(parser.ReadBlock(block));
     EXPECT_EQ(block, " k: v; { x }");
     EXPECT_EQ(parser.GetPosition(), parser.GetTextLength());
+}
+
+// Reading a block in place stops where ReadBlock's copy would end and then goes on after it,
+// with the lines counted as ReadBlock counts them; nested blocks narrow the text again.
+TEST(ParserTest, AnEnteredBlockReadsInPlaceUpToItsBrace)
+{
+    struct Case
+    {
+        const char* text;
+        const char* tokensInside;
+        bool closed;
+        const char* after;
+        int lineAfter;
+    };
+    const Case cases[] = {
+        {"{\n a b\n}\nrest", "a b", true, "rest", 4},
+        {"{ a \"}\" b } rest", "a", true, " b } rest", 1},  // a brace in quotes counts
+        {"{ a { b } c } rest", "a { b } c", true, "rest", 1},
+        {"{ a b", "a b", false, "", 1},
+        {"\"{\" a } rest", "a", true, "rest", 1},  // a body after a quoted "{"
+        {"{ a /* } */ b } rest", "a", true, "*/ b } rest", 1},
+    };
+    for (const Case& c : cases)
+    {
+        Parser parser(c.text, "", kWords, PARSER_PUNCTUATION);
+        EXPECT_EQ(parser.NextToken(), "{") << c.text;
+        const Parser::Block block = parser.EnterBlock();
+        std::string inside;
+        while (parser.GetPosition() < parser.GetTextLength())
+        {
+            inside += (inside.empty() ? "" : " ") + parser.NextToken();
+        }
+        EXPECT_EQ(Trim(inside), c.tokensInside) << c.text;
+        EXPECT_EQ(block.closed, c.closed) << c.text;
+        parser.LeaveBlock(block);
+        std::string after;
+        while (parser.GetPosition() < parser.GetTextLength())
+        {
+            after += (after.empty() ? "" : " ") + parser.NextToken();
+        }
+        EXPECT_EQ(after, c.after) << c.text;
+        EXPECT_EQ(parser.GetLine(), c.lineAfter) << c.text;
+    }
+
+    // Nested: the inner block ends at its own brace and the outer one at its own.
+    Parser nested("{ x { y } z } w", "", kWords, PARSER_PUNCTUATION);
+    nested.NextToken();
+    const Parser::Block outer = nested.EnterBlock();
+    EXPECT_EQ(nested.NextToken(), "x");
+    EXPECT_EQ(nested.NextToken(), "{");
+    const Parser::Block inner = nested.EnterBlock();
+    EXPECT_EQ(nested.NextToken(), "y");
+    EXPECT_EQ(nested.NextToken(), "");
+    nested.LeaveBlock(inner);
+    EXPECT_EQ(nested.NextToken(), "z");
+    nested.LeaveBlock(outer);
+    EXPECT_EQ(nested.NextToken(), "w");
 }
 
 TEST(ParserTest, ReadRestOfLineStopsOnTheNewline)

@@ -10,5 +10,8 @@ TEST(TrimTest, RemovesLeadingAndTrailingWhiteSpace)
     for (const auto& [text, trimmed] : cases)
     {
         EXPECT_EQ(Trim(text), trimmed) << '"' << text << '"';
+        std::string inPlace = text;
+        TrimInPlace(inPlace);
+        EXPECT_EQ(inPlace, trimmed) << '"' << text << '"';
     }
 }
