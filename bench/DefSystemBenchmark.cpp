@@ -97,6 +97,7 @@ private:
             std::ofstream(subfolder / ("file" + std::to_string(file) + ".def")) << text;
             bytes += static_cast<long long>(text.size());
         }
+        sync();  // so that writing the files back to disk does not run during the timed loads
         return {folder.string(), bytes};
     }
 

@@ -9,6 +9,7 @@
 #include "engine/StringPool.h"
 
 #include <algorithm>
+#include <array>
 
 Def::~Def() {
     for (const std::shared_ptr<Def>& child : m_children) {
@@ -120,6 +121,10 @@ void Def::ParseBody(Parser& parser, const std::shared_ptr<DefFile>& file) {
 void Def::ParseKeyValue(Parser& parser, const std::string& key) {
     parser.ExpectToken(":");
     std::string value = parser.ReadUntil(';');
+    if (m_keyValues.empty()) {
+        // Room for a typical body and its inherited pairs at once, rather than growing by doubling.
+        m_keyValues.reserve(kTypicalKeyValueCount);
+    }
     m_keyValues.push_back(std::make_shared<DefKeyValue>(GetPooledString(key), std::move(value), this));
     parser.ExpectToken(";");
 }
@@ -130,7 +135,7 @@ void Def::LinkHierarchy() {
         ASSERT(m_parentName.IsEmpty() || m_file);
         if (!m_parentName.IsEmpty() && m_file) {
             DefSystem& system = m_file->GetSystem();
-            m_parent = system.FindDef(m_parentName.Str());
+            m_parent = system.FindParentDef(m_parentName);
             if (!m_parent) {
                 Log("%sDef::LinkHierarchy: Can't find parent '%s' for '%s'\n", GetLocationPrefix(), m_parentName.Str(),
                     m_name.Str());
@@ -206,11 +211,41 @@ void Def::InheritOwnKeyValues() {
     }
 }
 
+// Keys are compared through their no-case identities, gathered once, rather than by reaching
+// into every present pair again for each candidate. That holds for keys of one pool, as parsed
+// keys are; any other key, or a body with very many pairs, takes HasKey.
 void Def::AppendAncestorKeyValues() {
+    constexpr std::size_t kMaxGathered = 64;
+    std::array<const void*, kMaxGathered> present;
+    std::size_t presentCount = 0;
+    const StringPool* pool = nullptr;
+    bool gathered = m_keyValues.size() <= kMaxGathered;
+    const auto samePool = [&pool](const PooledString& key) {
+        const StringPool* keyPool = key.GetPool();
+        if (pool == nullptr) {
+            pool = keyPool;
+        }
+        return keyPool == nullptr || keyPool == pool;
+    };
+    for (std::size_t i = 0; gathered && i < m_keyValues.size(); ++i) {
+        gathered = samePool(m_keyValues[i]->m_key);
+        present[presentCount++] = m_keyValues[i]->m_key.NoCaseIdentity();
+    }
     for (const Def* ancestor = m_parent.get(); ancestor != nullptr; ancestor = ancestor->m_parent.get()) {
         for (const std::shared_ptr<DefKeyValue>& pair : ancestor->m_keyValues) {
-            if (!HasKey(pair->m_key)) {
-                m_keyValues.push_back(pair);
+            const PooledString& key = pair->m_key;
+            gathered = gathered && samePool(key);
+            const bool has = gathered ? std::find(present.begin(), present.begin() + presentCount,
+                                                  key.NoCaseIdentity()) != present.begin() + presentCount
+                                      : HasKey(key);
+            if (has) {
+                continue;
+            }
+            m_keyValues.push_back(pair);
+            if (gathered && presentCount < kMaxGathered) {
+                present[presentCount++] = key.NoCaseIdentity();
+            } else {
+                gathered = false;
             }
         }
     }

@@ -107,6 +107,8 @@ public:
 private:
     friend class DefSystem;
 
+    static constexpr std::size_t kTypicalKeyValueCount = 8;
+
     void DetachFromOwner();
     void ParseKeyValue(Parser& parser, const std::string& key);
     bool IsUsable() const;

@@ -31,11 +31,6 @@ std::string FilePathKey(const std::string& path) {
     return key;
 }
 
-std::string ReadFileText(const std::string& path) {
-    const std::vector<char> bytes = ReadWholeFile(path);
-    return std::string(bytes.data(), bytes.size());
-}
-
 void CollectDefsOfFile(const std::shared_ptr<Def>& def, const DefFile* file, std::vector<std::shared_ptr<Def>>& out) {
     if (def->m_file.get() == file) {
         out.push_back(def);
@@ -70,7 +65,9 @@ void DefSystem::LoadAllDefs() {
 
 void DefSystem::LoadDefDirectory(const std::string& directory) {
     m_loading = true;
-    for (const ListDirectoryEntry& entry : ListDirectory(directory, LIST_RECURSIVE | LIST_NO_DIRECTORIES, "*.def")) {
+    // Listed by absolute path, which is how the files are known anyway.
+    const std::string folder = MakeAbsolutePath(directory);
+    for (const ListDirectoryEntry& entry : ListDirectory(folder, LIST_RECURSIVE | LIST_NO_DIRECTORIES, "*.def")) {
         if (!FindDefFile(entry.path)) {
             AddDefFile(entry.path, std::string());
         }
@@ -106,7 +103,7 @@ std::shared_ptr<DefFile> DefSystem::GetOrCreateDefFile(const std::string& path) 
 std::shared_ptr<DefFile> DefSystem::AddDefFile(const std::string& path, std::string text) {
     std::shared_ptr<DefFile> file = AddKnownFile(path);
     if (text.empty()) {
-        text = ReadFileText(path);
+        text = ReadWholeFileText(path);
     }
     DefReader::ParseDefText(file, std::move(text), nullptr);
     return file;
@@ -154,12 +151,26 @@ std::shared_ptr<Def> DefSystem::FindDef(const std::string& path, int flags) cons
 }
 
 void DefSystem::LinkAll() {
+    m_linking = true;
     for (const auto& [name, def] : m_masterDefs) {
         def->LinkHierarchy();
     }
+    m_linking = false;
+    m_parentsWhileLinking.clear();
     for (const auto& [name, def] : m_masterDefs) {
         def->InheritKeyValues();
     }
+}
+
+std::shared_ptr<Def> DefSystem::FindParentDef(const PooledString& name) {
+    if (!m_linking) {
+        return FindDef(name.Str());
+    }
+    const auto [entry, added] = m_parentsWhileLinking.try_emplace(&name.Str());
+    if (added) {
+        entry->second = FindDef(name.Str());
+    }
+    return entry->second;
 }
 
 std::shared_ptr<Def> DefSystem::CreateDef(const std::string& name, const std::string& parentName,
@@ -186,7 +197,7 @@ void DefSystem::ReloadDefFile(const std::shared_ptr<DefFile>& file) {
     for (const auto& [name, def] : m_masterDefs) {
         CollectDefsOfFile(def, file.get(), pending);
     }
-    ReparseAndRemoveMissing(file, ReadFileText(file->m_path), nullptr, pending);
+    ReparseAndRemoveMissing(file, ReadWholeFileText(file->m_path), nullptr, pending);
 }
 
 void DefSystem::ReloadDef(std::shared_ptr<Def> def, const std::string& path, const std::string& text) {
@@ -222,7 +233,7 @@ bool DefSystem::WriteDef(const std::string& lookupName, const std::string& writt
         filePath = existing->m_file->m_path;
     }
 
-    std::string text = ReadFileText(filePath);
+    std::string text = ReadWholeFileText(filePath);
     if (text.empty()) {
         Log("DefSystem::WriteDef: Creating new def file '%s'.\n", filePath);
     }

@@ -16,6 +16,7 @@
 
 #include "engine/Cvar.h"
 #include "engine/NoCaseName.h"
+#include "engine/PooledString.h"
 #include "engine/ci_string.h"
 
 #include <map>
@@ -99,6 +100,10 @@ public:
 
     const MasterDefMap& GetMasterDefs() const { return m_masterDefs; }
 
+    // FindDef for the parent a def names. While LinkAll runs nothing is added or removed, so each
+    // name is looked up once and the answer serves every def that names it.
+    std::shared_ptr<Def> FindParentDef(const PooledString& name);
+
 private:
     std::shared_ptr<DefFile> AddKnownFile(const std::string& path);
     void ReparseAndRemoveMissing(const std::shared_ptr<DefFile>& file, std::string text, Def* owner,
@@ -111,6 +116,9 @@ private:
     // The entries of m_masterDefs by name, for lookups that do not walk the ordered map.
     std::unordered_map<std::string_view, std::shared_ptr<Def>*, NoCaseName::Hash, NoCaseName::Equal> m_masterIndex;
     bool m_loading = false;
+    // The parents found during LinkAll, by the pooled text of their name.
+    std::unordered_map<const std::string*, std::shared_ptr<Def>> m_parentsWhileLinking;
+    bool m_linking = false;
     // Every def made here, so that destroying the system can undo the links between them.
     std::vector<std::weak_ptr<Def>> m_madeDefs;
 };

@@ -6,6 +6,7 @@
 #include "engine/WholeFile.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -68,8 +69,7 @@ bool Parser::LoadFile(const std::string& path)
 {
     Reset();
     m_name = path;
-    const std::vector<char> bytes = ReadWholeFile(path);
-    m_text.assign(bytes.begin(), bytes.end());
+    m_text = ReadWholeFileText(path);
     m_end = static_cast<int>(m_text.size());
     if (m_text.empty())
     {
@@ -101,6 +101,11 @@ std::string Parser::ReadUntil(char terminator)
 
 bool Parser::ExpectToken(const std::string& expected)
 {
+    if (NextIsLonePunctuation(expected))
+    {
+        Advance();
+        return true;
+    }
     const std::string token = NextToken();
     if (token == expected)
     {
@@ -184,7 +189,8 @@ int Parser::FindBlockEnd(int start)
 }
 
 // Pairs every brace of the whole text in one pass. Braces pair the same way inside any block:
-// a block's body holds balanced braces, so the match of a "{" in it lies in it too.
+// a block's body holds balanced braces, so the match of a "{" in it lies in it too. Braces are
+// few, so the text is searched for each kind with memchr rather than looked at byte by byte.
 void Parser::IndexBraces()
 {
     if (m_bracesIndexed)
@@ -192,19 +198,31 @@ void Parser::IndexBraces()
         return;
     }
     m_bracesIndexed = true;
+    const char* const begin = m_text.data();
+    const char* const end = begin + m_text.size();
+    const auto next = [end](const char* from, char brace) {
+        const void* found = std::memchr(from, brace, static_cast<size_t>(end - from));
+        return found != nullptr ? static_cast<const char*>(found) : end;
+    };
     std::vector<size_t> open;
-    const int length = static_cast<int>(m_text.size());
-    for (int position = 0; position < length; ++position)
+    const char* nextOpen = next(begin, '{');
+    const char* nextClose = next(begin, '}');
+    while (nextOpen != end || nextClose != end)
     {
-        if (m_text[position] == '{')
+        if (nextOpen < nextClose)
         {
             open.push_back(m_braces.size());
-            m_braces.emplace_back(position, -1);
+            m_braces.emplace_back(static_cast<int>(nextOpen - begin), -1);
+            nextOpen = next(nextOpen + 1, '{');
         }
-        else if (m_text[position] == '}' && !open.empty())
+        else
         {
-            m_braces[open.back()].second = position;
-            open.pop_back();
+            if (!open.empty())
+            {
+                m_braces[open.back()].second = static_cast<int>(nextClose - begin);
+                open.pop_back();
+            }
+            nextClose = next(nextClose + 1, '}');
         }
     }
 }
@@ -218,6 +236,30 @@ std::string Parser::ReadRestOfLine()
         Advance();
     }
     return Trim(std::string_view(m_text).substr(start, m_position - start));
+}
+
+// Whether the next token is expected, a ":" or ";" of PARSER_PUNCTUATION, when the characters
+// around it alone tell: after the delimiters comes a ";" (always a token of its own), or a ":"
+// followed by the end, a delimiter, ":" or ";". Definition bodies are full of these separators.
+// Skips the delimiters; the caller consumes the character.
+bool Parser::NextIsLonePunctuation(const std::string& expected)
+{
+    if (m_mode != PARSER_PUNCTUATION || expected.size() != 1 || (expected[0] != ':' && expected[0] != ';'))
+    {
+        return false;
+    }
+    SkipDelimiters();
+    const int length = GetTextLength();
+    if (m_position >= length || m_text[m_position] != expected[0])
+    {
+        return false;
+    }
+    if (expected[0] == ';' || m_position + 1 >= length)
+    {
+        return true;
+    }
+    const char following = m_text[m_position + 1];
+    return following == ':' || following == ';' || IsDelimiter(following);
 }
 
 std::string Parser::GetContextPrefix() const

@@ -105,6 +105,7 @@ private:
     std::string ReadToken(bool useTerminator, char terminator);
     void Advance();
     void SkipDelimiters();
+    bool NextIsLonePunctuation(const std::string& expected);
     int SkipPlainCharacters(int start, const bool* attention) const;
     int FindBlockEnd(int start);
     void IndexBraces();

@@ -42,6 +42,11 @@ std::string MakeAbsolutePath(const std::string& relativePath)
 
 std::string ResolveDisplayPath(const std::string& name)
 {
+    // An absolute path in normal form reads the same found or not; the file system need not be asked.
+    if (!name.empty() && name[0] == '/' && NormalizePathSeparators(name) == name)
+    {
+        return name;
+    }
     return FileAttributes::Exists(name) ? MakeAbsolutePath(name) : name;
 }
 

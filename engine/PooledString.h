@@ -46,6 +46,11 @@ public:
                (m_entry && other.m_entry && m_entry->pool != other.m_entry->pool && EqualsNoCase(other.Str()));
     }
 
+    // The same for two texts of one pool exactly when they are EqualsNoCase; null for the empty
+    // text. Texts of different pools are compared with EqualsNoCase.
+    const void* NoCaseIdentity() const { return FoldedEntry(); }
+    const StringPool* GetPool() const { return m_entry ? m_entry->pool : nullptr; }
+
     // Same pooled instance, which for pooled texts means the same exact text.
     bool operator==(const PooledString& other) const { return m_entry == other.m_entry; }
     std::strong_ordering operator<=>(const PooledString& other) const {

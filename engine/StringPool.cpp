@@ -30,7 +30,9 @@ Cvar<unsigned int> str_pooledStartBuckets("str_pooledStartBuckets",
                                           kDefaultStartBuckets);
 
 StringPool::StringPool(unsigned int startBuckets)
-    : m_bucketHeads(std::max(kMinimumBuckets, std::bit_ceil(std::size_t{startBuckets})), kNoEntry) {}
+    : m_bucketHeads(std::max(kMinimumBuckets, std::bit_ceil(std::size_t{startBuckets})), kNoEntry) {
+    m_recentlyFound.fill(kNoEntry);
+}
 
 PooledString StringPool::GetPooledString(std::string_view text) {
     if (text.empty()) {
@@ -63,9 +65,14 @@ PooledString StringPool::GetPooledString(std::string_view text) {
     return PooledString(m_entries[added]);
 }
 
-int StringPool::Find(std::string_view text, std::size_t hash) const {
+int StringPool::Find(std::string_view text, std::size_t hash) {
+    int& recent = m_recentlyFound[hash % m_recentlyFound.size()];
+    if (recent != kNoEntry && m_hashes[recent] == hash && m_entries[recent]->text == text) {
+        return recent;
+    }
     for (int entry = m_bucketHeads[hash & (m_bucketHeads.size() - 1)]; entry != kNoEntry; entry = m_nextInBucket[entry]) {
         if (m_hashes[entry] == hash && m_entries[entry]->text == text) {
+            recent = entry;
             return entry;
         }
     }

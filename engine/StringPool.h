@@ -13,6 +13,7 @@
 #include "engine/Cvar.h"
 #include "engine/PooledString.h"
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -36,7 +37,7 @@ public:
 private:
     static constexpr int kNoEntry = -1;
 
-    int Find(std::string_view text, std::size_t hash) const;
+    int Find(std::string_view text, std::size_t hash);
     void Grow();
 
     // Entry i: the pooled text, the hash of the text, the next entry of its bucket (or kNoEntry).
@@ -44,6 +45,10 @@ private:
     std::vector<std::size_t> m_hashes;
     std::vector<int> m_nextInBucket;
     std::vector<int> m_bucketHeads;
+    // The entry last found for each value of the hash's low bits. The same few names come back
+    // all the time ("pos", "size", a common parent), and this small table stays in the processor's
+    // cache where the buckets and chains of a large pool do not.
+    std::array<int, 256> m_recentlyFound;
 };
 
 // The process-wide pool, created on first use.

@@ -3,14 +3,17 @@
 #include "engine/ResourceFile.h"
 #include "platform/os/FileWriter.h"
 
-std::vector<char> ReadWholeFile(const std::string& path)
+namespace
+{
+template <class Bytes>
+Bytes ReadWholeFileInto(const std::string& path)
 {
     const int handle = OpenResourceFile(path);
     if (handle < 0)
     {
         return {};
     }
-    std::vector<char> bytes;
+    Bytes bytes;
     const int length = GetResourceFileLength(handle);
     if (length > 0)
     {
@@ -32,6 +35,17 @@ std::vector<char> ReadWholeFile(const std::string& path)
     }
     CloseResourceFile(handle);
     return bytes;
+}
+}
+
+std::vector<char> ReadWholeFile(const std::string& path)
+{
+    return ReadWholeFileInto<std::vector<char>>(path);
+}
+
+std::string ReadWholeFileText(const std::string& path)
+{
+    return ReadWholeFileInto<std::string>(path);
 }
 
 bool WriteWholeFile(const std::string& path, const void* bytes, size_t size)

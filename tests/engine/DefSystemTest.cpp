@@ -81,6 +81,24 @@ TEST_F(DefSystemTest, AParentNamedRelativeToItsOwnerFallsBackToNull) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+// One linking pass looks each parent name up once; every def naming a missing parent is still
+// reported, and a parent supplied by a later file is found when that file is linked.
+TEST_F(DefSystemTest, ParentsSharedByManyDefsAreFoundAfreshByEachLink) {
+    Read("def null { } def C : P { } def D : P { }");
+    EXPECT_EQ(Find("C")->m_parent, Find("null"));
+    EXPECT_EQ(Find("D")->m_parent, Find("null"));
+    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_EQ(LogText(),
+              "test.def(1): Def::LinkHierarchy: Can't find parent 'P' for 'C'\n"
+              "Warning: Defaulting to null def.\n"
+              "test.def(1): Def::LinkHierarchy: Can't find parent 'P' for 'D'\n"
+              "Warning: Defaulting to null def.\n");
+
+    Read("def P { p: 1; } def E : P { } def F : P { }", "later.def");
+    EXPECT_EQ(Find("E")->m_parent, Find("P"));
+    EXPECT_THAT(Pairs(*Find("F")), ElementsAre("p=1"));
+}
+
 TEST_F(DefSystemTest, AMissingParentWithoutANullDefLeavesNoParent) {
     Read("def C : Nowhere { c: 1; }");
     EXPECT_EQ(Find("C")->m_parent, nullptr);

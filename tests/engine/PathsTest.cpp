@@ -39,6 +39,10 @@ TEST(PathsTest, ResolveDisplayPathOnlyExpandsExistingNames)
     EXPECT_EQ(ResolveDisplayPath("def"), cwd + "/def");
     EXPECT_EQ(ResolveDisplayPath("missing.def"), "missing.def");
     EXPECT_EQ(ResolveDisplayPath("Command Line"), "Command Line");
+    // An absolute path is put in normal form only when it names something.
+    EXPECT_EQ(ResolveDisplayPath(cwd + "//a.def"), cwd + "/a.def");
+    EXPECT_EQ(ResolveDisplayPath(cwd + "/a.def"), cwd + "/a.def");
+    EXPECT_EQ(ResolveDisplayPath("/nowhere//x.def"), "/nowhere//x.def");
 }
 
 TEST(PathsTest, MakeDirectoryStructureCreatesEveryLevel)

@@ -20,6 +20,7 @@ TEST(WholeFileTest, WritesAndReadsBytesUnchanged)
     const std::string path = scratch.Path("data.bin");
     ASSERT_TRUE(WriteWholeFile(path, bytes.data(), bytes.size()));
     EXPECT_EQ(AsString(ReadWholeFile(path)), bytes);
+    EXPECT_EQ(ReadWholeFileText(path), bytes);
 
     ASSERT_TRUE(WriteWholeFile(path, "short", 5));
     EXPECT_EQ(AsString(ReadWholeFile(path)), "short");
@@ -31,6 +32,7 @@ TEST(WholeFileTest, UnreadableFilesGiveAnEmptyResultAndReleaseTheirHandle)
     EXPECT_TRUE(ReadWholeFile(scratch.Path("missing")).empty());
     EXPECT_TRUE(ReadWholeFile(scratch.Path()).empty());
     EXPECT_TRUE(ReadWholeFile(scratch.WriteFile("empty", "")).empty());
+    EXPECT_TRUE(ReadWholeFileText(scratch.Path("missing")).empty());
 
     // Every read gave its slot back, so the next file gets the first slot again.
     const int handle = OpenResourceFile(scratch.WriteFile("a", "x"));
