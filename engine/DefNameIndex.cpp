@@ -27,16 +27,27 @@ void DefNameIndex::Remove(Def* def) {
     if (entry == m_table->end()) {
         return;
     }
-    std::vector<Def*>& defs = entry->second;
-    const auto found = std::find(defs.begin(), defs.end(), def);
-    if (found != defs.end()) {
-        defs.erase(found);
+    Named& named = entry->second;
+    if (named.first == def) {
+        if (named.more.empty()) {
+            m_table->erase(entry);
+            return;
+        }
+        named.first = named.more.front();
+        named.more.erase(named.more.begin());
+        return;
     }
-    if (defs.empty()) {
-        m_table->erase(entry);
+    const auto found = std::find(named.more.begin(), named.more.end(), def);
+    if (found != named.more.end()) {
+        named.more.erase(found);
     }
 }
 
 void DefNameIndex::AddToTable(Def* def) {
-    (*m_table)[def->m_name.Str()].push_back(def);
+    Named& named = (*m_table)[def->m_name.Str()];
+    if (named.first == nullptr) {
+        named.first = def;
+    } else {
+        named.more.push_back(def);
+    }
 }

@@ -35,7 +35,13 @@ public:
     Def* FindFirst(std::string_view name, const std::vector<std::shared_ptr<Def>>& children, Accept accept) const;
 
 private:
-    using Table = std::unordered_map<std::string_view, std::vector<Def*>, NoCaseName::Hash, NoCaseName::Equal>;
+    // The children of one name in the order added; names rarely repeat, so the first is kept
+    // in place and only repeats take a list.
+    struct Named {
+        Def* first = nullptr;
+        std::vector<Def*> more;
+    };
+    using Table = std::unordered_map<std::string_view, Named, NoCaseName::Hash, NoCaseName::Equal>;
 
     static const PooledString& NameOf(const Def* def);
     void AddToTable(Def* def);
@@ -48,11 +54,15 @@ Def* DefNameIndex::FindFirst(std::string_view name, const std::vector<std::share
                              Accept accept) const {
     if (m_table) {
         const auto named = m_table->find(name);
-        if (named != m_table->end()) {
-            for (Def* child : named->second) {
-                if (accept(*child)) {
-                    return child;
-                }
+        if (named == m_table->end()) {
+            return nullptr;
+        }
+        if (accept(*named->second.first)) {
+            return named->second.first;
+        }
+        for (Def* child : named->second.more) {
+            if (accept(*child)) {
+                return child;
             }
         }
         return nullptr;

@@ -141,6 +141,30 @@ TEST_F(DefSystemTest, InheritedChildrenAreFoundByFindChildButNotByPath) {
     EXPECT_EQ(Find("Derived")->FindChild("Own"), Find("Derived.Own"));
 }
 
+// Past a few children a def looks them up by name through a table; repeated names keep their
+// order there, and a child taken away is forgotten.
+TEST_F(DefSystemTest, ADefWithManyChildrenFindsThemByNameInOrder) {
+    std::string text = "def O { def Dup { a: 1; }";
+    for (int i = 0; i < 20; ++i) {
+        text += " def C" + std::to_string(i) + " { }";
+    }
+    def_allowMultipleDefsWithSameName.m_value = true;
+    Read(text + " def Dup { a: 2; } }");
+    def_allowMultipleDefsWithSameName.m_value = false;
+    const std::shared_ptr<Def> owner = Find("O");
+    ASSERT_EQ(owner->m_children.size(), 22u);
+    EXPECT_EQ(owner->FindChild("c17"), owner->m_children[18]);
+    EXPECT_FALSE(owner->FindChild("C20"));
+
+    const std::shared_ptr<Def> first = owner->FindChild("DUP");
+    EXPECT_EQ(first->GetValue("a"), "1");
+    first->SetOwner(nullptr);
+    EXPECT_EQ(owner->FindChild("dup")->GetValue("a"), "2");
+    owner->FindChild("dup")->SetOwner(nullptr);
+    EXPECT_FALSE(owner->FindChild("Dup"));
+    EXPECT_EQ(owner->FindChild("C0"), owner->m_children[0]);
+}
+
 TEST_F(DefSystemTest, AChildInheritingFromItsOwnerLinksWithoutLooping) {
     Read("def A { a: 1; def B : A { b: 2; } }");
     EXPECT_THAT(Pairs(*Find("A.B")), ElementsAre("b=2", "a=1"));
