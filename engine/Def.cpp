@@ -20,20 +20,26 @@ Def::~Def() {
 }
 
 std::string Def::GetFullName() const {
+    std::string fullName;
+    AppendFullName(fullName);
+    return fullName;
+}
+
+void Def::AppendFullName(std::string& out) const {
     size_t length = m_name.Length();
     for (const Def* def = m_owner; def != nullptr; def = def->m_owner) {
         length += def->m_name.Length() + 1;
     }
     // Filled from the end, this def's name last.
-    std::string fullName(length, '.');
+    const size_t start = out.size();
+    out.resize(start + length, '.');
     for (const Def* def = this; def != nullptr; def = def->m_owner) {
         length -= def->m_name.Length();
-        fullName.replace(length, def->m_name.Length(), def->m_name.Str());
+        out.replace(start + length, def->m_name.Length(), def->m_name.Str());
         if (length > 0) {
             --length;
         }
     }
-    return fullName;
 }
 
 std::string Def::GetLocationPrefix() const {
@@ -41,10 +47,15 @@ std::string Def::GetLocationPrefix() const {
 }
 
 std::shared_ptr<Def> Def::FindChild(std::string_view name, int flags) const {
+    Def* child = FindChildDef(name, flags);
+    return child != nullptr ? child->shared_from_this() : nullptr;
+}
+
+Def* Def::FindChildDef(std::string_view name, int flags) const {
     const auto usable = [flags](const Def& child) { return (flags & FIND_INCLUDE_REMOVED) != 0 || child.IsUsable(); };
     for (const Def* def = this; def != nullptr; def = def->m_parent.get()) {
         if (Def* child = def->m_childIndex.FindFirst(name, def->m_children, usable)) {
-            return child->shared_from_this();
+            return child;
         }
         if ((flags & FIND_NO_INHERITED) != 0) {
             break;

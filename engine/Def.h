@@ -51,6 +51,8 @@ public:
 
     // The names of the owner chain and this def joined by "." ("ScreenControllers.Default").
     std::string GetFullName() const;
+    // The same appended to out.
+    void AppendFullName(std::string& out) const;
 
     // "path(line): " of the def's header, the prefix of messages about the def.
     std::string GetLocationPrefix() const;
@@ -59,6 +61,8 @@ public:
     // child is skipped when it or a def on its parent chain is removed. Unless FIND_NO_INHERITED
     // is set, the parent chain's children are searched next. Null when none.
     std::shared_ptr<Def> FindChild(std::string_view name, int flags = 0) const;
+    // The same without taking a reference, for walks that only pass through.
+    Def* FindChildDef(std::string_view name, int flags = 0) const;
 
     // The first pair of m_keyValues (own, then inherited) whose key equals key in any letter case.
     const DefKeyValue* FindKeyValue(std::string_view key) const;

@@ -17,6 +17,20 @@ int NestingDepth(const Def* owner) {
     return depth;
 }
 
+// The full name of a def read under owner: the owner's full name, ".", and name. Made in one
+// buffer that is reused, since a lookup by full name is made for every def read; the result is
+// good until the next call.
+const std::string& FullName(const Def* owner, const std::string& name) {
+    static std::string fullName;
+    fullName.clear();
+    if (owner != nullptr) {
+        owner->AppendFullName(fullName);
+        fullName += '.';
+    }
+    fullName += name;
+    return fullName;
+}
+
 bool IsOnOwnerChain(const Def* def, const Def* owner) {
     for (const Def* chainDef = owner; chainDef != nullptr; chainDef = chainDef->m_owner) {
         if (chainDef == def) {
@@ -108,9 +122,7 @@ std::shared_ptr<Def> DefReader::RegisterDef(const std::shared_ptr<DefFile>& file
                                             const std::string& name, const std::string& parentName, Def* owner,
                                             const std::optional<Parser::Block>& body, int line) {
     DefSystem& system = file->GetSystem();
-    const std::string fullName = owner != nullptr ? owner->GetFullName() + "." + name : name;
-
-    std::shared_ptr<Def> def = system.FindDef(fullName, FIND_INCLUDE_REMOVED);
+    std::shared_ptr<Def> def = system.FindDef(FullName(owner, name), FIND_INCLUDE_REMOVED);
     // A name that splits into no path pieces ("", ".") leads back to the owner itself; refilling
     // a def inside its own body would make it its own child.
     if (def && IsOnOwnerChain(def.get(), owner)) {
@@ -134,7 +146,7 @@ std::shared_ptr<Def> DefReader::RegisterDef(const std::shared_ptr<DefFile>& file
     }
     // Reported where the def's text ends.
     if (duplicate) {
-        LogError("%s Found duplicate def '%s'", parser.GetContextPrefix(), fullName);
+        LogError("%s Found duplicate def '%s'", parser.GetContextPrefix(), FullName(owner, name));
     }
     return def;
 }

@@ -142,12 +142,12 @@ std::shared_ptr<Def> DefSystem::FindDef(const std::string& path, int flags) cons
     if (master == m_masterIndex.end()) {
         return nullptr;
     }
-    std::shared_ptr<Def> def = *master->second;
-    while (def && (start = text.find_first_not_of('.', end)) != std::string_view::npos) {
+    Def* def = master->second->get();
+    while (def != nullptr && (start = text.find_first_not_of('.', end)) != std::string_view::npos) {
         end = std::min(text.find('.', start), text.size());
-        def = def->FindChild(text.substr(start, end - start), flags | FIND_NO_INHERITED);
+        def = def->FindChildDef(text.substr(start, end - start), flags | FIND_NO_INHERITED);
     }
-    return def;
+    return def != nullptr ? def->shared_from_this() : nullptr;
 }
 
 void DefSystem::LinkAll() {

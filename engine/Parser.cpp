@@ -84,6 +84,23 @@ bool Parser::LoadFile(const std::string& path)
 
 std::string Parser::NextToken()
 {
+    // The usual token, a plain word ended by a delimiter, ":", ";" or the end, is taken at once;
+    // anything else goes through the full rules.
+    SkipDelimiters();
+    const int start = m_position;
+    const int end = SkipPlainCharacters(start, m_needsAttention);
+    const char stop = end < GetTextLength() ? m_text[end] : '\0';
+    const bool endsWord = end >= GetTextLength() || (stop != '"' && stop != '/' && IsDelimiter(stop)) ||
+                          (m_mode == PARSER_PUNCTUATION && (stop == ':' || stop == ';'));
+    if (end > start && endsWord)
+    {
+        m_position = end;
+        if (stop == '\n')
+        {
+            ++m_line;
+        }
+        return m_text.substr(static_cast<size_t>(start), static_cast<size_t>(end - start));
+    }
     return ReadToken(false, '\0');
 }
 
