@@ -110,10 +110,63 @@ std::string Parser::ReadUntil(char terminator)
     bool& attention = m_needsAttentionUntil[static_cast<unsigned char>(terminator)];
     const bool marked = attention;
     attention = true;
-    std::string value = ReadToken(true, terminator);
+    std::string value;
+    if (!ReadSimpleValue(terminator, value))
+    {
+        value = ReadToken(true, terminator);
+    }
     attention = marked;
     TrimInPlace(value);
     return value;
+}
+
+// The usual value, a plain run or one quoted run without escapes, that the terminator follows
+// (after blanks, for the quoted run), is taken at once; false, with nothing read, for anything
+// that needs the full rules.
+bool Parser::ReadSimpleValue(char terminator, std::string& value)
+{
+    if (terminator == '"' || terminator == '/')
+    {
+        return false;
+    }
+    SkipDelimiters();
+    const int length = GetTextLength();
+    int start = m_position;
+    int end = 0;
+    int next = 0;
+    if (start < length && m_text[start] == '"')
+    {
+        if (m_mode == PARSER_KEEP_QUOTES)
+        {
+            return false;
+        }
+        ++start;
+        end = SkipPlainCharacters(start, m_needsAttentionQuoted);
+        if (end >= length || m_text[end] != '"')
+        {
+            return false;
+        }
+        next = end + 1;
+        while (next < length && (m_text[next] == ' ' || m_text[next] == '\t'))
+        {
+            ++next;
+        }
+    }
+    else
+    {
+        end = next = SkipPlainCharacters(start, m_needsAttentionUntil);
+    }
+    if (next >= length || m_text[next] != terminator)
+    {
+        return false;
+    }
+    if (next > m_position && terminator == '\n')
+    {
+        ++m_line;
+    }
+    m_position = next;
+    value.assign(m_text, static_cast<size_t>(start), static_cast<size_t>(end - start));
+    return true;
 }
 
 bool Parser::ExpectToken(const std::string& expected)

@@ -106,6 +106,7 @@ private:
     void Advance();
     void SkipDelimiters();
     bool NextIsLonePunctuation(const std::string& expected);
+    bool ReadSimpleValue(char terminator, std::string& value);
     int SkipPlainCharacters(int start, const bool* attention) const;
     int FindBlockEnd(int start);
     void IndexBraces();
