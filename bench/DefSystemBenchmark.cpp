@@ -138,6 +138,9 @@ void LoadDefDirectory(benchmark::State& state) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+    // bytes_per_second is printed in binary units (M = 2^20); this is the same rate in MB of 10^6.
+    state.counters["MB/s"] = benchmark::Counter(static_cast<double>(state.iterations() * bytes) / 1e6,
+                                                benchmark::Counter::kIsRate);
     state.counters["registryMB"] = static_cast<double>(registryHeap) / 1e6;
     state.counters["peakRssMB"] = static_cast<double>(usage.ru_maxrss) / 1e3;
     state.counters["screens"] = static_cast<double>(defCount);

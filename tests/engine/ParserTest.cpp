@@ -189,6 +189,39 @@ TEST(ParserTest, ReadUntilTakesAValueUpToTheTerminator)
     EXPECT_EQ(unterminated.GetPosition(), unterminated.GetTextLength());
 }
 
+// Short values come in many shapes; each reads the same whichever way the parser takes it, and
+// the position ends on the terminator with the lines counted.
+TEST(ParserTest, ReadUntilReadsEveryShapeOfValueAlike)
+{
+    struct Case
+    {
+        const char* text;
+        char terminator;
+        const char* value;
+        int line;
+    };
+    const Case cases[] = {
+        {"  plain value ;x", ';', "plain value", 1},
+        {"\" quoted \"  \t;x", ';', "quoted", 1},
+        {"\"a\" b;x", ';', "a b", 1},
+        {"\"a\\\"b\";x", ';', "a\"b", 1},
+        {"\"a\nb\";x", ';', "a\nb", 2},
+        {"a // c;\n b;x", ';', "a b", 2},
+        {"\"a;b\"\n;x", ';', "a;b", 2},
+        {"\"a\"\nx", '\n', "a", 2},
+        {"value\nx", '\n', "value", 2},
+        {"\"a\"  x", 'x', "a", 1},
+    };
+    for (const Case& c : cases)
+    {
+        Parser parser(c.text, "", kWords, PARSER_PUNCTUATION);
+        EXPECT_EQ(parser.ReadUntil(c.terminator), c.value) << c.text;
+        ASSERT_LT(parser.GetPosition(), parser.GetTextLength()) << c.text;
+        EXPECT_EQ(parser.GetText()[parser.GetPosition()], c.terminator) << c.text;
+        EXPECT_EQ(parser.GetLine(), c.line) << c.text;
+    }
+}
+
 TEST(ParserTest, ReadBlockReadsToTheMatchingBrace)
 {
     Parser parser("a { b } c } rest", "", kWords, PARSER_PUNCTUATION);
