@@ -112,14 +112,19 @@ size_t HeapInUse() {
     return mallinfo2().uordblks;
 }
 
+// One untimed load, which gives the heap the registry holds and the number of screens; reading
+// the heap's figures reorganises the heap, so the timed loads do not.
+std::pair<size_t, size_t> MeasureRegistry(const std::string& folder) {
+    const size_t heapBefore = HeapInUse();
+    DefSystem system;
+    system.LoadDefDirectory(folder);
+    return {HeapInUse() - heapBefore, system.FindDef("Screens")->m_children.size()};
+}
+
 void LoadDefDirectory(benchmark::State& state) {
     const auto& [folder, bytes] = g_trees.Get(static_cast<int>(state.range(0)));
-    size_t registryHeap = 0;
-    size_t defCount = 0;
+    const auto [registryHeap, defCount] = MeasureRegistry(folder);
     for (auto _ : state) {
-        state.PauseTiming();
-        const size_t heapBefore = HeapInUse();
-        state.ResumeTiming();
         auto system = std::make_unique<DefSystem>();
         {
             LogCapture unexpectedMessages;
@@ -129,8 +134,6 @@ void LoadDefDirectory(benchmark::State& state) {
             }
         }
         state.PauseTiming();
-        registryHeap = HeapInUse() - heapBefore;
-        defCount = system->FindDef("Screens")->m_children.size();
         system.reset();
         state.ResumeTiming();
     }
