@@ -188,24 +188,10 @@ bool Parser::ExpectToken(const std::string& expected)
 bool Parser::ReadBlock(std::string& block)
 {
     const int start = m_position;
-    const int length = GetTextLength();
-    int depth = 0;
-    while (m_position < length)
-    {
-        const char ch = m_text[m_position];
-        Advance();
-        if (ch == '{')
-        {
-            ++depth;
-        }
-        else if (ch == '}' && --depth < 0)
-        {
-            block.assign(m_text, start, m_position - 1 - start);
-            return true;
-        }
-    }
-    block.assign(m_text, start, m_position - start);
-    return false;
+    const Block entered = EnterBlock();
+    block.assign(m_text, static_cast<size_t>(start), static_cast<size_t>(entered.end - start));
+    LeaveBlock(entered);
+    return entered.closed;
 }
 
 Parser::Block Parser::EnterBlock()
@@ -230,7 +216,7 @@ void Parser::LeaveBlock(const Block& block)
 }
 
 // The position of the "}" that closes a block whose body starts at start, or -1 when the
-// readable text ends first. Only braces count, as in ReadBlock.
+// readable text ends first. Only braces count: quotes and comments are not looked at.
 int Parser::FindBlockEnd(int start)
 {
     if (start > 0 && m_text[start - 1] == '{')
