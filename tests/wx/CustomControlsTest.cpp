@@ -1,7 +1,6 @@
-#include "tests/wx/WxTestEnvironment.h"
+#include "tests/wx/WxLayoutTest.h"
 
 #include "wx/WxAssetPathPickerCtrl.h"
-#include "wx/WxFrame.h"
 #include "wx/WxGuiWidgetOrderList.h"
 #include "wx/WxLocalPathPickerCtrl.h"
 #include "wx/WxObjectPortEditor.h"
@@ -13,34 +12,13 @@
 #include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
-#include <wx/xrc/xmlres.h>
 
 namespace
 {
-class CustomControlsTest : public WxTest
+class CustomControlsTest : public WxLayoutTest
 {
 protected:
-    void SetUp() override
-    {
-        WxTest::SetUp();
-        m_frame = new WxFrame("CustomControls");
-        ASSERT_NE(m_frame->GetHandle(), nullptr);
-    }
-
-    void TearDown() override
-    {
-        m_frame->Destroy();
-        Loop().ProcessIdle();
-        WxTest::TearDown();
-    }
-
-    template<class Control>
-    Control* Find(const char* name) const
-    {
-        return dynamic_cast<Control*>(m_frame->FindWindow(XRCID(name)));
-    }
-
-    WxFrame* m_frame = nullptr;
+    CustomControlsTest() : WxLayoutTest("CustomControls") {}
 };
 
 TEST_F(CustomControlsTest, TheRenderWindowIsNeverErasedByTheToolkit)

@@ -1,6 +1,4 @@
-#include "tests/wx/WxTestEnvironment.h"
-
-#include "wx/WxFrame.h"
+#include "tests/wx/WxLayoutTest.h"
 
 #include <wx/button.h>
 #include <wx/filepicker.h>
@@ -8,33 +6,13 @@
 #include <wx/listbox.h>
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
-#include <wx/xrc/xmlres.h>
 
 namespace
 {
-class UploaderLayoutTest : public WxTest
+class UploaderLayoutTest : public WxLayoutTest
 {
 protected:
-    void SetUp() override
-    {
-        WxTest::SetUp();
-        m_frame = new WxFrame("BrixWorkshopUploader");
-    }
-
-    void TearDown() override
-    {
-        m_frame->Destroy();
-        Loop().ProcessIdle();
-        WxTest::TearDown();
-    }
-
-    template<class Control>
-    Control* Find(const char* name) const
-    {
-        return wxDynamicCast(m_frame->FindWindow(XRCID(name)), Control);
-    }
-
-    WxFrame* m_frame = nullptr;
+    UploaderLayoutTest() : WxLayoutTest("BrixWorkshopUploader") {}
 };
 
 struct NamedControl
