@@ -1,6 +1,6 @@
 #include "app/ApplicationManager.h"
 
-#include "engine/CvarsApplication.h"
+#include "engine/console/CvarsApplication.h"
 
 #include <algorithm>
 

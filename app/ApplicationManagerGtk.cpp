@@ -1,10 +1,12 @@
 #include "app/ApplicationManagerGtk.h"
 
-#include "engine/EngineGlobals.h"
-#include "engine/Log.h"
+#include "engine/globals/EngineGlobals.h"
+#include "engine/base/Log.h"
 #include "platform/os/MessageBox.h"
+#include "wx/ProgramIconPng.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -12,15 +14,10 @@ constexpr const char* kMainWindowClassName = "TesselMainWindowClass";
 constexpr int kMainWindowLeft = 100;
 constexpr int kMainWindowTop = 100;
 
-// The program's icon (resource 101 of the Windows build), generated at configure time from the
-// same picture the toolkit windows use, so it is found wherever the program runs.
-const unsigned char kProgramIconPng[] = {
-#include "app/ProgramIconData.inc"
-};
-
 // The program's icon at the large and small icon sizes; empty, with a warning, if unreadable.
 GList* LoadProgramIcons() {
-    GInputStream* stream = g_memory_input_stream_new_from_data(kProgramIconPng, sizeof kProgramIconPng, nullptr);
+    const std::span<const unsigned char> png = ProgramIconPng();
+    GInputStream* stream = g_memory_input_stream_new_from_data(png.data(), static_cast<gssize>(png.size()), nullptr);
     GError* error = nullptr;
     GdkPixbuf* picture = gdk_pixbuf_new_from_stream(stream, nullptr, &error);
     g_object_unref(stream);

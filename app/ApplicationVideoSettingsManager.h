@@ -6,7 +6,7 @@
 // nothing and construction leaves the display variables as they are.
 #pragma once
 
-#include "engine/EventReceiver.h"
+#include "engine/events/EventReceiver.h"
 
 class ApplicationVideoSettingsManager : public EventReceiver {
 };

@@ -2,10 +2,10 @@
 
 #include "app/ApplicationManagerGtk.h"
 #include "app/Timer.h"
-#include "engine/CommandSystem.h"
-#include "engine/CvarSystem.h"
-#include "engine/DefSystem.h"
-#include "engine/ObjectSystem.h"
+#include "engine/console/CommandSystem.h"
+#include "engine/console/CvarSystem.h"
+#include "engine/defs/DefSystem.h"
+#include "engine/objects/ObjectSystem.h"
 #include "engine/steam/CreateOnlineService.h"
 #include "engine/steam/OnlineService.h"
 #include "platform/os/MessageBox.h"
@@ -13,7 +13,7 @@
 #include "uploader/WxWorkshopUploaderFrame.h"
 #include "wx/EditorToolRegistry.h"
 #include "wx/LoadXrcDirectory.h"
-#include "wx/WorkshopUploaderTool.h"
+#include "uploader/WorkshopUploaderTool.h"
 #include "wx/WxWidgetsApp.h"
 
 #include <wx/event.h>

@@ -6,7 +6,7 @@
 // All of it runs on the thread that entered the program.
 #pragma once
 
-#include "engine/EngineGlobals.h"
+#include "engine/globals/EngineGlobals.h"
 
 void StartUp();
 void InitEngineSystems();

@@ -2,7 +2,7 @@
 #include "app/MainLoop.h"
 
 #include "app/QuitSignals.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 #include "app/MainLoop.h"
 
 #include "app/EngineLifetime.h"
-#include "engine/Parser.h"
+#include "engine/base/Parser.h"
 #include "wx/WxWidgetsApp.h"
 #include "wx/WxWidgetsEventLoop.h"
 

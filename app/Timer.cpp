@@ -1,6 +1,6 @@
 #include "app/Timer.h"
 
-#include "engine/EngineGlobals.h"
+#include "engine/globals/EngineGlobals.h"
 #include "platform/os/PerformanceCounter.h"
 
 int32_t g_tickCount = 0;

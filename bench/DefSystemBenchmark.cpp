@@ -3,10 +3,10 @@
 // (about 50,000 defs, 10 MB) and at twice that. Each file holds defs that inherit from shared
 // templates, nest two levels deep and add screens to the one top-level "Screens" def, which so
 // collects children from every file.
-#include "engine/DefSystem.h"
+#include "engine/defs/DefSystem.h"
 
-#include "engine/Def.h"
-#include "engine/LogCapture.h"
+#include "engine/defs/Def.h"
+#include "engine/base/LogCapture.h"
 
 #include <benchmark/benchmark.h>
 

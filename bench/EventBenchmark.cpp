@@ -1,6 +1,6 @@
 // Cost of raising an event with 1 and 10 connections, beside the floor (a plain loop over
 // (object, member function) pairs) and boost::signals2, all calling the same out-of-line handler.
-#include "engine/Event.h"
+#include "engine/events/Event.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/signals2/signal.hpp>

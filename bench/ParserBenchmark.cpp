@@ -3,7 +3,7 @@
 // The Parser in PARSER_PUNCTUATION mode reads 5 MB of generated definitions token by token. Beside
 // it, RapidJSON parses the same content written as JSON (a fast, well-known parser) and memchr
 // scans the definition text for line ends (the upper bound of any byte-wise walk).
-#include "engine/Parser.h"
+#include "engine/base/Parser.h"
 
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>

@@ -11,10 +11,10 @@
 // assertion (only error-level messages may reach the assertion handler); messages are captured
 // so that the run is not slowed by output.
 
-#include "engine/Def.h"
-#include "engine/DefSystem.h"
-#include "engine/DefWriter.h"
-#include "engine/LogCapture.h"
+#include "engine/defs/Def.h"
+#include "engine/defs/DefSystem.h"
+#include "engine/defs/DefWriter.h"
+#include "engine/base/LogCapture.h"
 #include "platform/os/Debugger.h"
 
 #include <unistd.h>

@@ -5,8 +5,8 @@
 // then the text. Checked besides memory safety: the position never moves backwards or past the
 // end, NextToken always makes progress before the end, and the line counter equals one plus the
 // line ends the position has moved onto. Messages are captured so the run is not slowed by output.
-#include "engine/LogCapture.h"
-#include "engine/Parser.h"
+#include "engine/base/LogCapture.h"
+#include "engine/base/Parser.h"
 #include "platform/os/Debugger.h"
 
 #include <algorithm>

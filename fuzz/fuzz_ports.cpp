@@ -6,10 +6,10 @@
 // ToText prints the same text again. Enumerations are left out of that check, since a value whose
 // bits have no names prints as the text of another value. Messages are captured, not printed.
 
-#include "engine/LogCapture.h"
-#include "engine/Port.h"
-#include "engine/TypeInfo.h"
-#include "tests/engine/PortProbe.h"
+#include "engine/base/LogCapture.h"
+#include "engine/objects/Port.h"
+#include "engine/objects/TypeInfo.h"
+#include "tests/engine/objects/PortProbe.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // before the terminating NUL moves the cursor, the cursor never passes the NUL, and a well-formed
 // sequence decodes to its code point (cut to 16 bits) without an assertion. Malformed input is
 // reported through ASSERT, which the capture collects.
-#include "engine/LogCapture.h"
-#include "engine/Utf8Reader.h"
+#include "engine/base/LogCapture.h"
+#include "engine/base/Utf8Reader.h"
 #include "platform/os/Debugger.h"
 
 #include <cstddef>

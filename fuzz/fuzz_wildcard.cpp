@@ -1,7 +1,7 @@
 // fuzz_wildcard: compares WildcardMatch with a plain dynamic-programming matcher on arbitrary
 // search strings and patterns (the input split at its first NUL byte). Long runs of "*" must not
 // slow the matcher down; libFuzzer's time-out catches one that does.
-#include "engine/Wildcards.h"
+#include "engine/base/Wildcards.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "uploader/UploaderData.h"
 
-#include "engine/Log.h"
-#include "engine/Parser.h"
-#include "engine/WholeFile.h"
+#include "engine/base/Log.h"
+#include "engine/base/Parser.h"
+#include "engine/base/WholeFile.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "uploader/WxWorkshopUploaderFrame.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "engine/steam/FormatSteamError.h"
 #include "engine/steam/OnlineServiceSteam.h"
 #include "engine/steam/SteamWorkshop.h"
@@ -13,7 +13,6 @@
 #include "uploader/UploadFolder.h"
 #include "uploader/UploaderData.h"
 #include "wx/ProgramIcon.h"
-#include "wx/WorkshopUploaderTool.h"
 
 #include <wx/intl.h>
 #include <wx/settings.h>
@@ -397,10 +396,4 @@ void WxWorkshopUploaderFrame::OnItemDetailsReceived(SteamWorkshopItem& item, int
 void WxWorkshopUploaderFrame::ShowSteamError(int result, const std::string& caption, const std::string& message)
 {
     MessageBox::Show(FormatSteamError(message, result), caption);
-}
-
-WxFrame* CreateWorkshopUploaderFrame(WxWorkshopUploaderFrame*& uploaderFrame)
-{
-    uploaderFrame = new WxWorkshopUploaderFrame();
-    return uploaderFrame;
 }

@@ -11,7 +11,7 @@
 // The toolkit owns the window and its controls; the control pointers below do not own them.
 #pragma once
 
-#include "engine/EventReceiver.h"
+#include "engine/events/EventReceiver.h"
 #include "uploader/ItemPaths.h"
 #include "wx/WxFrame.h"
 

@@ -7,7 +7,7 @@
 // that no tool is deleted inside one of its own event handlers.
 #pragma once
 
-#include "engine/EventReceiver.h"
+#include "engine/events/EventReceiver.h"
 
 class WxFrame;
 class wxWindow;

@@ -1,7 +1,7 @@
 #include "wx/LoadXrcDirectory.h"
 
-#include "engine/Log.h"
-#include "engine/Paths.h"
+#include "engine/base/Log.h"
+#include "engine/base/Paths.h"
 
 #include <wx/xrc/xmlres.h>
 

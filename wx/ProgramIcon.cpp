@@ -1,22 +1,17 @@
 #include "wx/ProgramIcon.h"
 
-#include "engine/Log.h"
+#include "wx/ProgramIconPng.h"
+
+#include "engine/base/Log.h"
 
 #include <wx/bitmap.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
 
-namespace
-{
-// Generated at configure time from wx/ProgramIcon.png.
-const unsigned char kProgramIconPng[] = {
-#include "wx/ProgramIconData.inc"
-};
-} // namespace
-
 wxIcon LoadProgramIcon(const wxSize& size)
 {
-    wxMemoryInputStream stream(kProgramIconPng, sizeof kProgramIconPng);
+    const std::span<const unsigned char> png = ProgramIconPng();
+    wxMemoryInputStream stream(png.data(), png.size());
     wxImage image;
     if (!image.LoadFile(stream, wxBITMAP_TYPE_PNG))
     {

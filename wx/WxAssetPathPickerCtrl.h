@@ -10,7 +10,7 @@
 // Create).
 #pragma once
 
-#include "engine/Event.h"
+#include "engine/events/Event.h"
 
 #include <string>
 

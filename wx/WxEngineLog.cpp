@@ -1,6 +1,6 @@
 #include "wx/WxEngineLog.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 void WxEngineLog::DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&)
 {

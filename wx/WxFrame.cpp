@@ -1,6 +1,6 @@
 #include "wx/WxFrame.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>

@@ -15,7 +15,7 @@
 // one of its own events.
 #pragma once
 
-#include "engine/Event.h"
+#include "engine/events/Event.h"
 
 #include <string>
 

@@ -6,8 +6,8 @@
 // it is made in two steps, the default constructor and then Create.
 #pragma once
 
-#include "engine/Event.h"
-#include "engine/EventReceiver.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventReceiver.h"
 
 #include <wx/window.h>
 

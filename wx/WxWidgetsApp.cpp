@@ -1,6 +1,6 @@
 #include "wx/WxWidgetsApp.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "platform/os/MessageBox.h"
 #include "wx/ShowToolkitMessageBox.h"
 #include "wx/WxAssetPathPickerCtrlXmlHandler.h"

@@ -1,7 +1,7 @@
 #include "wx/WxWidgetsEventLoop.h"
 
-#include "engine/EngineGlobals.h"
-#include "engine/Log.h"
+#include "engine/globals/EngineGlobals.h"
+#include "engine/base/Log.h"
 
 #include <wx/app.h>
 

@@ -1,6 +1,6 @@
 #include "engine/font/Font.h"
 
-#include "engine/TypeInfo.h"
+#include "engine/objects/TypeInfo.h"
 
 void Font::DeclarePorts(TypeInfo* type) {
     type->AddPort("name",     PORT_STRING,    PORT_FLAG_EDITABLE | PORT_FLAG_NOT_SAVED, &Font::m_name,      "Name of the font.");

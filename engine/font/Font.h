@@ -3,12 +3,12 @@
 // Holds the font's name (the def's name, never saved), the TrueType file it is made from and
 // the size it is rendered at. Abstract: made as one of the concrete classes derived from it.
 //
-// Reflected class with parent Object, registered as abstract (engine/RegisteredClasses.cpp). The
+// Reflected class with parent Object, registered as abstract (engine/font/FontClasses.cpp). The
 // system that would draw or run it is not part of this program: an object of this class holds the
 // values its def sets and nothing more.
 #pragma once
 
-#include "engine/Object.h"
+#include "engine/objects/Object.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // FontTrueTypeAsBitmap: a font whose glyphs are rendered from a TrueType file into a bitmap.
 //
-// Reflected class with parent Font (engine/RegisteredClasses.cpp). The system that would draw or
+// Reflected class with parent Font (engine/font/FontClasses.cpp). The system that would draw or
 // run it is not part of this program: an object of this class holds the values its def sets and
 // nothing more.
 #pragma once

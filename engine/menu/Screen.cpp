@@ -1,6 +1,6 @@
 #include "engine/menu/Screen.h"
 
-#include "engine/TypeInfo.h"
+#include "engine/objects/TypeInfo.h"
 
 void Screen::DeclarePorts(TypeInfo* type) {
     type->AddPort("controller",        PORT_DEF_NAME, PORT_FLAG_EDITABLE,  &Screen::m_controller,         "Screen controller that drives the screen.", "ScreenControllers");

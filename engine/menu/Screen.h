@@ -4,12 +4,12 @@
 // screen is shown and hidden, whether the back action may leave it, and the state the menu
 // system and its editor keep while the program runs (never saved).
 //
-// Reflected class with parent Object (engine/RegisteredClasses.cpp). The system that would draw or
+// Reflected class with parent Object (engine/menu/MenuClasses.cpp). The system that would draw or
 // run it is not part of this program: an object of this class holds the values its def sets and
 // nothing more.
 #pragma once
 
-#include "engine/Object.h"
+#include "engine/objects/Object.h"
 
 #include <string>
 

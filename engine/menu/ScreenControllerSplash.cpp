@@ -1,6 +1,6 @@
 #include "engine/menu/ScreenControllerSplash.h"
 
-#include "engine/TypeInfo.h"
+#include "engine/objects/TypeInfo.h"
 
 void ScreenControllerSplash::DeclarePorts(TypeInfo* type) {
     type->AddPort("images",                  PORT_STRING, PORT_FLAG_EDITABLE, &ScreenControllerSplash::m_images,                   "Images shown in turn, separated by \",\".");

@@ -1,6 +1,6 @@
 #include "engine/menu/Widget.h"
 
-#include "engine/TypeInfo.h"
+#include "engine/objects/TypeInfo.h"
 
 const char* const kEditorFlagsTable = "all=-1,none=0,disabled=1,hideWhenDisabled=2,noLayoutEdit=4,locked=8,hidden=16,deleted=32";
 

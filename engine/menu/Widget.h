@@ -5,13 +5,13 @@
 // shows on, and its links to data and to a console variable that controls its visibility.
 // Abstract: widgets are made as one of the concrete classes derived from it.
 //
-// Reflected class with parent Object, registered as abstract (engine/RegisteredClasses.cpp). The
+// Reflected class with parent Object, registered as abstract (engine/menu/MenuClasses.cpp). The
 // system that would draw or run it is not part of this program: an object of this class holds the
 // values its def sets and nothing more.
 #pragma once
 
-#include "engine/Object.h"
-#include "engine/Port.h"
+#include "engine/objects/Object.h"
+#include "engine/objects/Port.h"
 
 #include <string>
 

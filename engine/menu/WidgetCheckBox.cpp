@@ -1,6 +1,6 @@
 #include "engine/menu/WidgetCheckBox.h"
 
-#include "engine/TypeInfo.h"
+#include "engine/objects/TypeInfo.h"
 
 void WidgetCheckBox::DeclarePorts(TypeInfo* type) {
     type->AddPort("isChecked", PORT_BOOL, PORT_FLAG_EDITABLE, &WidgetCheckBox::m_isChecked,  "Whether the box is checked.");

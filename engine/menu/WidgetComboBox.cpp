@@ -1,6 +1,6 @@
 #include "engine/menu/WidgetComboBox.h"
 
-#include "engine/TypeInfo.h"
+#include "engine/objects/TypeInfo.h"
 
 void WidgetComboBox::DeclarePorts(TypeInfo* type) {
     type->AddPort("options",       PORT_TEXT, PORT_FLAG_EDITABLE, &WidgetComboBox::m_options,        "Options offered, separated by \"|\".");

@@ -1,6 +1,6 @@
 #include "engine/menu/WidgetFlipBookAnim.h"
 
-#include "engine/TypeInfo.h"
+#include "engine/objects/TypeInfo.h"
 
 void WidgetFlipBookAnim::DeclarePorts(TypeInfo* type) {
     type->AddPort("images",                  PORT_STRING, PORT_FLAG_EDITABLE, &WidgetFlipBookAnim::m_images,                   "Images shown in turn, separated by \",\".");

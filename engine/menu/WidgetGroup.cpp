@@ -1,6 +1,6 @@
 #include "engine/menu/WidgetGroup.h"
 
-#include "engine/TypeInfo.h"
+#include "engine/objects/TypeInfo.h"
 
 void WidgetGroup::DeclarePorts(TypeInfo* type) {
     type->HidePort("size");

@@ -1,6 +1,6 @@
 // WidgetImage: a widget that shows an image.
 //
-// Reflected class with parent WidgetRenderable (engine/RegisteredClasses.cpp). The system that
+// Reflected class with parent WidgetRenderable (engine/menu/MenuClasses.cpp). The system that
 // would draw or run it is not part of this program: an object of this class holds the values its
 // def sets and nothing more.
 #pragma once

@@ -1,6 +1,6 @@
 #include "engine/menu/WidgetImageTile.h"
 
-#include "engine/TypeInfo.h"
+#include "engine/objects/TypeInfo.h"
 
 void WidgetImageTile::DeclarePorts(TypeInfo* type) {
     type->AddPort("image",    PORT_TEXTURE,  PORT_FLAG_EDITABLE, &WidgetImageTile::m_image,     "Image holding the tiles.");

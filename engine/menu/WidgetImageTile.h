@@ -1,11 +1,11 @@
 // WidgetImageTile: a widget that shows one tile of an image cut into equal tiles.
 //
-// Reflected class with parent WidgetRenderable (engine/RegisteredClasses.cpp). The system that
+// Reflected class with parent WidgetRenderable (engine/menu/MenuClasses.cpp). The system that
 // would draw or run it is not part of this program: an object of this class holds the values its
 // def sets and nothing more.
 #pragma once
 
-#include "engine/Port.h"
+#include "engine/objects/Port.h"
 #include "engine/menu/WidgetRenderable.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "engine/menu/WidgetInputDisplay.h"
 
-#include "engine/TypeInfo.h"
+#include "engine/objects/TypeInfo.h"
 
 void WidgetInputDisplay::DeclarePorts(TypeInfo* type) {
     type->AddPort("keyboardImage",      PORT_TEXTURE, PORT_FLAG_EDITABLE, &WidgetInputDisplay::m_keyboardImage,       "Image shown when the player uses the keyboard.");

@@ -1,6 +1,6 @@
 // WidgetInputDisplay: shows the key or gamepad button for an action, beside a label.
 //
-// Reflected class with parent WidgetGroup (engine/RegisteredClasses.cpp). The system that would
+// Reflected class with parent WidgetGroup (engine/menu/MenuClasses.cpp). The system that would
 // draw or run it is not part of this program: an object of this class holds the values its def
 // sets and nothing more.
 #pragma once

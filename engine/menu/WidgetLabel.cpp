@@ -1,6 +1,6 @@
 #include "engine/menu/WidgetLabel.h"
 
-#include "engine/TypeInfo.h"
+#include "engine/objects/TypeInfo.h"
 
 void WidgetLabel::DeclarePorts(TypeInfo* type) {
     type->AddPort("text",             PORT_TEXT,   PORT_FLAG_EDITABLE, &WidgetLabel::m_text,              "Text shown by the label.");

@@ -1,6 +1,6 @@
 // WidgetLabelTile: a label drawn with a tile font (a child of "TileFonts").
 //
-// Reflected class with parent Widget (engine/RegisteredClasses.cpp). The system that would draw or
+// Reflected class with parent Widget (engine/menu/MenuClasses.cpp). The system that would draw or
 // run it is not part of this program: an object of this class holds the values its def sets and
 // nothing more.
 #pragma once

@@ -1,6 +1,6 @@
 #include "engine/menu/WidgetList.h"
 
-#include "engine/TypeInfo.h"
+#include "engine/objects/TypeInfo.h"
 
 void WidgetList::DeclarePorts(TypeInfo* type) {
     type->AddPort("itemTemplate",    PORT_DEF_NAME, PORT_FLAG_EDITABLE, &WidgetList::m_itemTemplate,     "Widget template each entry is made from.", "WidgetTemplates");

@@ -1,6 +1,6 @@
 #include "engine/menu/WidgetMenuItem.h"
 
-#include "engine/TypeInfo.h"
+#include "engine/objects/TypeInfo.h"
 
 void WidgetMenuItem::DeclarePorts(TypeInfo* type) {
     type->AddPort("label",              PORT_TEXT,   PORT_FLAG_EDITABLE, &WidgetMenuItem::m_label,               "Text shown for the item.");

@@ -3,7 +3,7 @@
 // Holds the item's label and the command text run when it is activated. Abstract: items are
 // made as one of the concrete classes derived from it.
 //
-// Reflected class with parent WidgetGroup, registered as abstract (engine/RegisteredClasses.cpp).
+// Reflected class with parent WidgetGroup, registered as abstract (engine/menu/MenuClasses.cpp).
 // The system that would draw or run it is not part of this program: an object of this class holds
 // the values its def sets and nothing more.
 #pragma once

@@ -1,6 +1,6 @@
 #include "engine/menu/WidgetProgressBar.h"
 
-#include "engine/TypeInfo.h"
+#include "engine/objects/TypeInfo.h"
 
 void WidgetProgressBar::DeclarePorts(TypeInfo* type) {
     type->AddPort("progress",  PORT_FLOAT,   PORT_FLAG_EDITABLE, &WidgetProgressBar::m_progress,   "Progress from 0 (empty) to 1 (full).");

@@ -2,7 +2,7 @@
 //
 // Abstract: made as one of the concrete classes derived from it.
 //
-// Reflected class with parent Widget, registered as abstract (engine/RegisteredClasses.cpp). The
+// Reflected class with parent Widget, registered as abstract (engine/menu/MenuClasses.cpp). The
 // system that would draw or run it is not part of this program: an object of this class holds the
 // values its def sets and nothing more.
 #pragma once

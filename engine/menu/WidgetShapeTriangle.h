@@ -1,6 +1,6 @@
 // WidgetShapeTriangle: a filled triangle.
 //
-// Reflected class with parent WidgetShape (engine/RegisteredClasses.cpp). The system that would
+// Reflected class with parent WidgetShape (engine/menu/MenuClasses.cpp). The system that would
 // draw or run it is not part of this program: an object of this class holds the values its def
 // sets and nothing more.
 #pragma once

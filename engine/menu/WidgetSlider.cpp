@@ -1,6 +1,6 @@
 #include "engine/menu/WidgetSlider.h"
 
-#include "engine/TypeInfo.h"
+#include "engine/objects/TypeInfo.h"
 
 void WidgetSlider::DeclarePorts(TypeInfo* type) {
     type->AddPort("minValue", PORT_FLOAT, PORT_FLAG_EDITABLE, &WidgetSlider::m_minValue,  "Smallest value.");

@@ -1,6 +1,6 @@
 // WidgetSlider: a menu item that sets a number between two bounds in steps.
 //
-// Reflected class with parent WidgetMenuItem (engine/RegisteredClasses.cpp). The system that would
+// Reflected class with parent WidgetMenuItem (engine/menu/MenuClasses.cpp). The system that would
 // draw or run it is not part of this program: an object of this class holds the values its def
 // sets and nothing more.
 #pragma once

@@ -1,6 +1,6 @@
 #include "engine/menu/WidgetTable.h"
 
-#include "engine/TypeInfo.h"
+#include "engine/objects/TypeInfo.h"
 
 void WidgetTable::DeclarePorts(TypeInfo* type) {
     type->AddPort("columnCount", PORT_INT,  PORT_FLAG_EDITABLE, &WidgetTable::m_columnCount,  "Number of columns.");

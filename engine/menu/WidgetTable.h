@@ -1,11 +1,11 @@
 // WidgetTable: a group that lays its children out in a grid of columns.
 //
-// Reflected class with parent WidgetGroup (engine/RegisteredClasses.cpp). The system that would
+// Reflected class with parent WidgetGroup (engine/menu/MenuClasses.cpp). The system that would
 // draw or run it is not part of this program: an object of this class holds the values its def
 // sets and nothing more.
 #pragma once
 
-#include "engine/Port.h"
+#include "engine/objects/Port.h"
 #include "engine/menu/WidgetGroup.h"
 
 class WidgetTable : public WidgetGroup {

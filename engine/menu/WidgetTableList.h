@@ -1,11 +1,11 @@
 // WidgetTableList: a list whose entries are table rows with aligned columns.
 //
-// Reflected class with parent WidgetList (engine/RegisteredClasses.cpp). The system that would
+// Reflected class with parent WidgetList (engine/menu/MenuClasses.cpp). The system that would
 // draw or run it is not part of this program: an object of this class holds the values its def
 // sets and nothing more.
 #pragma once
 
-#include "engine/Port.h"
+#include "engine/objects/Port.h"
 #include "engine/menu/WidgetList.h"
 
 class WidgetTableList : public WidgetList {

@@ -1,6 +1,6 @@
 // WidgetTypewriterLabel: a label that reveals its text one character at a time.
 //
-// Reflected class with parent WidgetLabel (engine/RegisteredClasses.cpp). The system that would
+// Reflected class with parent WidgetLabel (engine/menu/MenuClasses.cpp). The system that would
 // draw or run it is not part of this program: an object of this class holds the values its def
 // sets and nothing more.
 #pragma once

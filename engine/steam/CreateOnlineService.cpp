@@ -1,7 +1,7 @@
 #include "engine/steam/CreateOnlineService.h"
 
-#include "engine/CommandDeclarations.h"
-#include "engine/Log.h"
+#include "engine/console/CommandDeclarations.h"
+#include "engine/base/Log.h"
 #include "engine/steam/OnlineServiceSteam.h"
 
 OnlineService* CreateOnlineService()

@@ -5,7 +5,7 @@
 // m_joinRequested. Taking the request clears it, so one request causes one join.
 #pragma once
 
-#include "engine/Event.h"
+#include "engine/events/Event.h"
 
 #include <cstdint>
 

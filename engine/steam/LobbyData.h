@@ -8,7 +8,7 @@
 // clears the list and for each member it adds.
 #pragma once
 
-#include "engine/Event.h"
+#include "engine/events/Event.h"
 #include "engine/steam/PlayerInfo.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "engine/steam/OnlineService.h"
 
-#include "engine/CommandDeclarations.h"
-#include "engine/CommandSystem.h"
-#include "engine/Log.h"
+#include "engine/console/CommandDeclarations.h"
+#include "engine/console/CommandSystem.h"
+#include "engine/base/Log.h"
 #include "engine/steam/MultiplayerIDUint64.h"
 
 OnlineService* g_onlineService = nullptr;

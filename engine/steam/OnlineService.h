@@ -11,7 +11,7 @@
 // and unbinds it when it is destroyed.
 #pragma once
 
-#include "engine/CommandArgs.h"
+#include "engine/console/CommandArgs.h"
 #include "engine/steam/LobbyData.h"
 #include "engine/steam/LobbySettings.h"
 #include "engine/steam/MultiplayerID.h"

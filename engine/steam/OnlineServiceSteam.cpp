@@ -1,6 +1,6 @@
 #include "engine/steam/OnlineServiceSteam.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "engine/steam/CallResultCode.h"
 #include "engine/steam/JoinService.h"
 #include "engine/steam/PlayerInfoSteam.h"

@@ -19,7 +19,7 @@
 // ends.
 #pragma once
 
-#include "engine/EventReceiver.h"
+#include "engine/events/EventReceiver.h"
 #include "engine/steam/LobbyDataSteam.h"
 #include "engine/steam/OnlineService.h"
 #include "engine/steam/SteamWorkshop.h"

@@ -1,6 +1,6 @@
 #include "engine/steam/SteamWorkshop.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "engine/steam/CallResultCode.h"
 
 #include <algorithm>

@@ -14,7 +14,7 @@
 // All answers arrive inside the online service's tick.
 #pragma once
 
-#include "engine/Event.h"
+#include "engine/events/Event.h"
 #include "engine/steam/SteamWorkshopItem.h"
 #include "platform/steam/steam_api.h"
 

@@ -1,8 +1,8 @@
 #include "engine/steam/SteamWorkshopItem.h"
 
-#include "engine/EndsWith.h"
-#include "engine/ListDirectory.h"
-#include "engine/Log.h"
+#include "engine/base/EndsWith.h"
+#include "engine/base/ListDirectory.h"
+#include "engine/base/Log.h"
 #include "engine/steam/CallResultCode.h"
 
 #include <cstring>

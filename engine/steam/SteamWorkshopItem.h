@@ -18,7 +18,7 @@
 // failed stays not valid, and SubmitUpdate on it does nothing.
 #pragma once
 
-#include "engine/Event.h"
+#include "engine/events/Event.h"
 #include "engine/steam/WorkshopItemUpdate.h"
 #include "platform/steam/steam_api.h"
 

@@ -2,7 +2,7 @@
 // window events mapped onto the manager's events, the size rules, and the event pump.
 #include "app/ApplicationManagerGtk.h"
 
-#include "engine/CvarsApplication.h"
+#include "engine/console/CvarsApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // ApplicationManager: the configured window rectangle that stands in when there is no window.
 #include "app/ApplicationManager.h"
 
-#include "engine/CvarsApplication.h"
+#include "engine/console/CvarsApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Sets the entry point's process-wide values as start-up does, for tests that use the
 // application manager and timer without the program's start-up.
-#include "engine/EngineGlobals.h"
+#include "engine/globals/EngineGlobals.h"
 
 #include "platform/os/PerformanceCounter.h"
 

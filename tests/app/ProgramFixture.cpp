@@ -5,7 +5,7 @@
 #include "platform/steam/admin/SteamAdmin.h"
 #include "uploader/WxWorkshopUploaderFrame.h"
 #include "wx/EditorToolRegistry.h"
-#include "wx/WorkshopUploaderTool.h"
+#include "uploader/WorkshopUploaderTool.h"
 
 #include <wx/init.h>
 

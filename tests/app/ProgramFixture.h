@@ -8,9 +8,9 @@
 // a second test in the same process is skipped.
 #pragma once
 
-#include "engine/LogCapture.h"
+#include "engine/base/LogCapture.h"
 #include "platform/os/MessageBox.h"
-#include "tests/TemporaryWorkingDirectory.h"
+#include "tests/support/TemporaryWorkingDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The per-item upload folder: private, emptied before each upload, never following links.
 #include "uploader/UploadFolder.h"
 
-#include "tests/TemporaryWorkingDirectory.h"
+#include "tests/support/TemporaryWorkingDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Reading and writing the uploader's data file.
 #include "uploader/UploaderData.h"
 
-#include "engine/LogCapture.h"
-#include "tests/TemporaryWorkingDirectory.h"
+#include "engine/base/LogCapture.h"
+#include "tests/support/TemporaryWorkingDirectory.h"
 
 #include <gtest/gtest.h>
 

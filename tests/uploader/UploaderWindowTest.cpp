@@ -1,6 +1,6 @@
 // The uploader window end to end: the real window, main loop and local Workshop, driven as a
 // user would, through the controls' own events.
-#include "engine/EngineGlobals.h"
+#include "engine/globals/EngineGlobals.h"
 #include "engine/steam/OnlineServiceSteam.h"
 #include "engine/steam/SteamWorkshop.h"
 #include "engine/steam/SteamWorkshopItem.h"

@@ -1,7 +1,7 @@
 #include "tests/wx/WxTestEnvironment.h"
 
-#include "engine/EventReceiver.h"
-#include "engine/LogCapture.h"
+#include "engine/events/EventReceiver.h"
+#include "engine/base/LogCapture.h"
 #include "wx/WxFrame.h"
 
 #include <ostream>

@@ -1,6 +1,6 @@
 #include "tests/wx/WxTestEnvironment.h"
 
-#include "engine/EngineGlobals.h"
+#include "engine/globals/EngineGlobals.h"
 
 #include <chrono>
 #include <utility>

@@ -1,8 +1,8 @@
 #include "tests/wx/WxTestEnvironment.h"
 
-#include "engine/LogCapture.h"
+#include "engine/base/LogCapture.h"
 #include "platform/os/MessageBox.h"
-#include "tests/TemporaryWorkingDirectory.h"
+#include "tests/support/TemporaryWorkingDirectory.h"
 #include "wx/LoadXrcDirectory.h"
 #include "wx/ShowToolkitMessageBox.h"
 

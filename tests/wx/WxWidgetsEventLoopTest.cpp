@@ -1,7 +1,7 @@
 #include "tests/wx/WxTestEnvironment.h"
 
-#include "engine/EngineGlobals.h"
-#include "engine/LogCapture.h"
+#include "engine/globals/EngineGlobals.h"
+#include "engine/base/LogCapture.h"
 
 #include <chrono>
 #include <ostream>

@@ -4,7 +4,7 @@
 // on standard output: "HOSTING <lobby id>" once entered, every line the service logs, and
 // "GAME STARTING <owner id>" when the game starts, after which it ends with status 0. A member's
 // chat message "start the game" makes it start the game. It gives up after 60 seconds (status 1).
-#include "engine/LogCapture.h"
+#include "engine/base/LogCapture.h"
 #include "engine/steam/CreateOnlineService.h"
 #include "engine/steam/LobbyDataSteam.h"
 #include "engine/steam/OnlineServiceSteam.h"

@@ -2,9 +2,9 @@
 // process-wide pointers and players outside a lobby.
 #include "OnlineTestSession.h"
 
-#include "engine/Command.h"
-#include "engine/CommandDeclarations.h"
-#include "engine/CommandSystem.h"
+#include "engine/console/Command.h"
+#include "engine/console/CommandDeclarations.h"
+#include "engine/console/CommandSystem.h"
 #include "engine/steam/CreateOnlineService.h"
 #include "engine/steam/MultiplayerIDUint64.h"
 

@@ -6,7 +6,7 @@
 // and the folders removed afterwards, so tests never see each other's state.
 #pragma once
 
-#include "engine/LogCapture.h"
+#include "engine/base/LogCapture.h"
 #include "engine/steam/OnlineServiceSteam.h"
 #include "platform/os/MessageBox.h"
 #include "platform/steam/steam_api.h"

@@ -1,7 +1,7 @@
 // Workshop items against the local Steam client: creation, submission, details, install info.
 #include "OnlineTestSession.h"
 
-#include "engine/EventReceiver.h"
+#include "engine/events/EventReceiver.h"
 #include "engine/steam/SteamWorkshopItem.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
 // The Workshop item lists against the local Steam client: subscribed, authored, installs, paging.
 #include "OnlineTestSession.h"
 
-#include "engine/EventReceiver.h"
+#include "engine/events/EventReceiver.h"
 #include "engine/steam/SteamWorkshop.h"
 
 #include <algorithm>

@@ -1,0 +1,67 @@
+# Helpers shared by every folder's CMakeLists.txt. Headers are included by their path from the
+# repository root, which each library passes on to whatever links it.
+
+# tessel_add_library(<name> <STATIC|INTERFACE> [sources...]): a library whose users include its
+# headers from the repository root.
+function(tessel_add_library name kind)
+  add_library(${name} ${kind} ${ARGN})
+  if(kind STREQUAL "INTERFACE")
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+  else()
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  endif()
+endfunction()
+
+# tessel_add_test(<name> SOURCES ... LIBS ... [SERIAL]): a GoogleTest executable whose tests ctest
+# runs, each in a process of its own. SERIAL keeps its tests from running beside any other test.
+function(tessel_add_test name)
+  cmake_parse_arguments(ARG "SERIAL" "" "SOURCES;LIBS" ${ARGN})
+  if(TESSEL_FUZZ OR NOT TESSEL_TESTS)
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  set(properties ENVIRONMENT "TESSEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(ARG_SERIAL)
+    list(APPEND properties RUN_SERIAL TRUE)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    PROPERTIES ${properties})
+endfunction()
+
+# tessel_add_benchmark(<name> SOURCES ... LIBS ...): a Google Benchmark executable (not a test).
+function(tessel_add_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT TESSEL_BENCH OR TESSEL_FUZZ)
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+endfunction()
+
+# tessel_add_fuzzer(<name> SOURCES ... LIBS ...): a libFuzzer target, built only with TESSEL_FUZZ.
+function(tessel_add_fuzzer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT TESSEL_FUZZ)
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+endfunction()
+
+# tessel_embed_file(<target> <file> <include name>): compiles <file> into <target> as the bytes of
+# a brace initialiser, readable with #include "<include name>" from the target's sources.
+function(tessel_embed_file target file include_name)
+  set(output ${CMAKE_BINARY_DIR}/generated/${include_name})
+  file(READ ${file} hex HEX)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  file(CONFIGURE OUTPUT ${output} CONTENT "${bytes}\n")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+  target_include_directories(${target} PRIVATE ${CMAKE_BINARY_DIR}/generated)
+endfunction()

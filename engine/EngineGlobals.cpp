@@ -1,5 +1,0 @@
-#include "engine/EngineGlobals.h"
-
-bool g_quitRequested = false;
-uint64_t g_countsPerMillisecond = 1;
-int g_showCommand = 1;

@@ -1,8 +1,0 @@
-#include "engine/LastErrorText.h"
-
-#include "platform/os/LastError.h"
-
-std::string GetLastErrorText()
-{
-    return LastError::GetText();
-}

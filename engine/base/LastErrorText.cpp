@@ -1,0 +1,8 @@
+#include "engine/base/LastErrorText.h"
+
+#include "platform/os/LastError.h"
+
+std::string GetLastErrorText()
+{
+    return LastError::GetText();
+}

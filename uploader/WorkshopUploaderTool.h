@@ -1,0 +1,34 @@
+// WorkshopUploaderTool: the tool behind the uploader window.
+//
+// Constructing it creates and shows the uploader window and watches it: when the window closes the
+// tool asks the toolkit to destroy it and queues itself for deletion; when the window is destroyed
+// without closing, the tool queues itself all the same. Either way it is queued once and deleted
+// at the next tick.
+#pragma once
+
+#include "wx/EditorTool.h"
+
+class WxFrame;
+class WxWorkshopUploaderFrame;
+
+// Creates and shows the uploader window. Returns the window as the WxFrame it is and sets
+// uploaderFrame to it; both null when no window object could be made.
+WxFrame* CreateWorkshopUploaderFrame(WxWorkshopUploaderFrame*& uploaderFrame);
+
+class WorkshopUploaderTool : public EditorTool
+{
+public:
+    using FrameFactory = WxFrame* (*)(WxWorkshopUploaderFrame*& uploaderFrame);
+
+    // The factory makes the window; tests hand in one of their own.
+    explicit WorkshopUploaderTool(FrameFactory createFrame = CreateWorkshopUploaderFrame);
+
+    // The uploader window as created; kept after the window has gone (never dereference it then).
+    WxWorkshopUploaderFrame* GetUploaderFrame() const { return m_uploaderFrame; }
+
+private:
+    void OnFrameClosed();
+    void OnFrameDestroyed();
+
+    WxWorkshopUploaderFrame* m_uploaderFrame = nullptr;
+};
