@@ -11,8 +11,8 @@
 
 #include "app/ApplicationVideoSettingsManager.h"
 #include "app/WindowRect.h"
-#include "engine/events/Event.h"
 #include "engine/console/FlexVector2.h"
+#include "engine/events/Event.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "app/ApplicationManagerGtk.h"
 
-#include "engine/globals/EngineGlobals.h"
 #include "engine/base/Log.h"
+#include "engine/globals/EngineGlobals.h"
 #include "platform/os/MessageBox.h"
 #include "wx/ProgramIconPng.h"
 

@@ -8,5 +8,4 @@
 
 #include "engine/events/EventReceiver.h"
 
-class ApplicationVideoSettingsManager : public EventReceiver {
-};
+class ApplicationVideoSettingsManager : public EventReceiver {};

@@ -10,10 +10,10 @@
 #include "engine/steam/OnlineService.h"
 #include "platform/os/MessageBox.h"
 #include "platform/os/PerformanceCounter.h"
+#include "uploader/WorkshopUploaderTool.h"
 #include "uploader/WxWorkshopUploaderFrame.h"
 #include "wx/EditorToolRegistry.h"
 #include "wx/LoadXrcDirectory.h"
-#include "uploader/WorkshopUploaderTool.h"
 #include "wx/WxWidgetsApp.h"
 
 #include <wx/event.h>
@@ -21,13 +21,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-void RequestQuit()
-{
+void RequestQuit() {
     g_quitRequested = true;
 }
 
-void InitEngineSystems()
-{
+void InitEngineSystems() {
     g_countsPerMillisecond = PerformanceCounter::GetFrequency() / 1000;
     GetCvarSystem().Init();
     GetDefSystem().LoadAllDefs();
@@ -40,8 +38,7 @@ void InitEngineSystems()
     CreateOnlineService();
 }
 
-void StartUp()
-{
+void StartUp() {
     InitEngineSystems();
     // Nothing in the tool handles idle or update-UI events, so the toolkit need not send them to
     // every window at each idle pass, 120 times a second.
@@ -50,24 +47,22 @@ void StartUp()
     LoadXrcDirectory("xrc");
     auto* tool = new WorkshopUploaderTool();
     WxWorkshopUploaderFrame* frame = tool->GetUploaderFrame();
-    if (!frame || !frame->m_workshopItemList)
-    {
+    if (!frame || !frame->m_workshopItemList) {
         // Without its window the program can do nothing, and nothing would ever end it.
-        MessageBox::Show("The uploader window could not be loaded. The working directory must hold the "
-                         "\"xrc\" folder with BrixWorkshopUploader.xrc.",
-                         "Error");
+        MessageBox::Show(
+            "The uploader window could not be loaded. The working directory must hold the "
+            "\"xrc\" folder with BrixWorkshopUploader.xrc.",
+            "Error");
         std::fflush(stdout);
         std::_Exit(EXIT_FAILURE);
     }
     frame->m_closed.Connect(nullptr, MakeDelegate<&RequestQuit>());
 }
 
-void TickEngineSystems()
-{
+void TickEngineSystems() {
     if (g_timer)
         g_timer->Advance();
-    if (g_applicationManager)
-    {
+    if (g_applicationManager) {
         g_applicationManager->Update();
         GetCommandSystem().ExecutePendingCommands();
     }
@@ -76,22 +71,18 @@ void TickEngineSystems()
     GetEditorToolRegistry()->Tick();
 }
 
-void ShutdownEngineSystems()
-{
-    if (g_onlineService)
-    {
+void ShutdownEngineSystems() {
+    if (g_onlineService) {
         g_onlineService->Shutdown();
         delete g_onlineService;
         g_onlineService = nullptr;
     }
-    if (g_applicationManager)
-    {
+    if (g_applicationManager) {
         g_applicationManager->Shutdown();
         delete g_applicationManager;
         g_applicationManager = nullptr;
     }
-    if (g_timer)
-    {
+    if (g_timer) {
         g_timer->Shutdown();
         delete g_timer;
         g_timer = nullptr;

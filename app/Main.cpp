@@ -7,29 +7,24 @@
 #include <cstdlib>
 
 #include <wx/debug.h>
-#include <wx/string.h>
 #include <wx/init.h>
+#include <wx/string.h>
 
-namespace
-{
+namespace {
 // The words after the program name as one command-line text, each quoted when it holds
 // characters the command-line reader treats specially, so that it splits back into the same words.
-std::string JoinArguments(int argc, char** argv)
-{
+std::string JoinArguments(int argc, char** argv) {
     std::string text;
-    for (int i = 1; i < argc; ++i)
-    {
+    for (int i = 1; i < argc; ++i) {
         std::string word = argv[i];
         if (!text.empty())
             text += ' ';
-        if (!word.empty() && word.find_first_of(" \n\r\t\"\\/") == std::string::npos)
-        {
+        if (!word.empty() && word.find_first_of(" \n\r\t\"\\/") == std::string::npos) {
             text += word;
             continue;
         }
         text += '"';
-        for (char c : word)
-        {
+        for (char c : word) {
             if (c == '"' || c == '\\')
                 text += '\\';
             text += c;
@@ -40,15 +35,13 @@ std::string JoinArguments(int argc, char** argv)
 }
 // The toolkit's own assertions take the engine's assertion path: logged, never a modal box.
 void ReportToolkitAssertion(const wxString& file, int line, const wxString&, const wxString& condition,
-                            const wxString& message)
-{
+                            const wxString& message) {
     std::string text = std::string(condition.utf8_str()) + ": " + std::string(message.utf8_str());
     ReportAssertion(text.c_str(), file.utf8_str(), line);
 }
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     // The tool draws nothing with OpenGL; without this GTK probes GL when it opens the display,
     // which doubles the start-up time and memory under a software renderer.
     setenv("GDK_GL", "disable", 0);

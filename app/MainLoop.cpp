@@ -7,8 +7,7 @@
 
 #include <chrono>
 
-namespace
-{
+namespace {
 using Clock = std::chrono::steady_clock;
 
 // Engine ticks are due 120 times a second; an idle loop waits for toolkit events at most until
@@ -17,8 +16,7 @@ constexpr std::chrono::microseconds kTickInterval{1'000'000 / 120};
 
 // Deadlines keep to a fixed grid, so a late wake-up does not push every later tick back; after a
 // long stall the grid restarts from now instead of running the missed ticks back to back.
-Clock::time_point NextTickDeadline()
-{
+Clock::time_point NextTickDeadline() {
     static Clock::time_point deadline = Clock::now();
     Clock::time_point now = Clock::now();
     deadline += kTickInterval;
@@ -26,14 +24,12 @@ Clock::time_point NextTickDeadline()
         deadline = now + kTickInterval;
     return deadline;
 }
-} // namespace
+}  // namespace
 
-std::vector<std::string> SplitCommandLine(const std::string& text)
-{
+std::vector<std::string> SplitCommandLine(const std::string& text) {
     std::vector<std::string> words;
     Parser parser(text, "Command Line", " \n\r\t", PARSER_PLAIN);
-    while (parser.GetPosition() < parser.GetTextLength())
-    {
+    while (parser.GetPosition() < parser.GetTextLength()) {
         std::string word = parser.NextToken();
         if (!word.empty())
             words.push_back(std::move(word));
@@ -41,8 +37,7 @@ std::vector<std::string> SplitCommandLine(const std::string& text)
     return words;
 }
 
-bool RunMainLoopIteration()
-{
+bool RunMainLoopIteration() {
     WxWidgetsEventLoop* loop = WxWidgetsApp::Get().m_eventLoop.get();
     if (loop->RunOnce())
         return false;
@@ -54,8 +49,7 @@ bool RunMainLoopIteration()
     return true;
 }
 
-void RunMainLoop(const std::string& commandLine)
-{
+void RunMainLoop(const std::string& commandLine) {
     // Nothing reads the words; they are held for the run as the entry point hands them over.
     std::vector<std::string> arguments = SplitCommandLine(commandLine);
     StartUp();

@@ -5,17 +5,14 @@
 
 #include <csignal>
 
-namespace
-{
-void OnQuitSignal(int)
-{
+namespace {
+void OnQuitSignal(int) {
     if (WxWidgetsEventLoop* loop = WxWidgetsApp::Get().m_eventLoop.get())
         loop->ScheduleExit();
 }
-} // namespace
+}  // namespace
 
-void InstallQuitSignals()
-{
+void InstallQuitSignals() {
     for (int signal : {SIGTERM, SIGINT})
         wxTheApp->SetSignalHandler(signal, OnQuitSignal);
 }

@@ -5,8 +5,8 @@
 // collects children from every file.
 #include "engine/defs/DefSystem.h"
 
-#include "engine/defs/Def.h"
 #include "engine/base/LogCapture.h"
+#include "engine/defs/Def.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,27 +31,30 @@ constexpr int kWidgetsPerScreen = 4;
 std::string Templates() {
     std::string text = "// Templates every generated def inherits from.\ndef WidgetTemplates {\n";
     for (int i = 0; i < 20; ++i) {
-        text += "\tdef Template" + std::to_string(i) + " {\n\t\tobject-class: WidgetLabel;\n\t\tpos: \"0 0\";\n"
+        text += "\tdef Template" + std::to_string(i) +
+                " {\n\t\tobject-class: WidgetLabel;\n\t\tpos: \"0 0\";\n"
                 "\t\tsize: \"100 20\";\n\t\tcolor: \"1 1 1 1\";\n\t\tfont: \"Default\";\n\t};\n";
     }
-    return text + "}\ndef MenuBase {\n\tobject-class: WidgetGroup;\n\tisVisible: 1;\n}\n"
-                  "def ScreenBase {\n\tobject-class: Screen;\n\tcontroller: Default;\n}\n";
+    return text +
+           "}\ndef MenuBase {\n\tobject-class: WidgetGroup;\n\tisVisible: 1;\n}\n"
+           "def ScreenBase {\n\tobject-class: Screen;\n\tcontroller: Default;\n}\n";
 }
 
 std::string WidgetBody(int file, int index, const char* indent) {
     const std::string n = std::to_string(file * 100 + index);
     return std::string(indent) + "pos: \"" + std::to_string(index * 12) + " " + std::to_string(file % 700) + "\";\n" +
-           indent + "size: \"" + std::to_string(80 + index) + " 24\";\n" + indent + "text: \"Generated label number " + n +
-           "; with a semicolon\";\n" + indent + "commandsOnShow: \"gui_navForward " + n + "\";\n" + indent +
+           indent + "size: \"" + std::to_string(80 + index) + " 24\";\n" + indent + "text: \"Generated label number " +
+           n + "; with a semicolon\";\n" + indent + "commandsOnShow: \"gui_navForward " + n + "\";\n" + indent +
            "color: \"0.5 0.25 1 1\"; // tinted\n";
 }
 
 std::string GeneratedFile(int file) {
     const std::string id = std::to_string(file);
-    std::string text = "/* Generated file " + id + " */\ndef Menu" + id + " : MenuBase {\n\ttitle: \"Menu " + id + "\";\n";
+    std::string text =
+        "/* Generated file " + id + " */\ndef Menu" + id + " : MenuBase {\n\ttitle: \"Menu " + id + "\";\n";
     for (int item = 0; item < kMenuItemsPerFile; ++item) {
-        text += "\tdef Item" + std::to_string(item) + " : WidgetTemplates.Template" + std::to_string(item % 20) + " {\n" +
-                WidgetBody(file, item, "\t\t") + "\t};\n";
+        text += "\tdef Item" + std::to_string(item) + " : WidgetTemplates.Template" + std::to_string(item % 20) +
+                " {\n" + WidgetBody(file, item, "\t\t") + "\t};\n";
     }
     text += "};\ndef Screens {\n";
     for (int screen = 0; screen < kScreensPerFile; ++screen) {
@@ -142,8 +145,8 @@ void LoadDefDirectory(benchmark::State& state) {
     getrusage(RUSAGE_SELF, &usage);
     state.counters["MB"] = static_cast<double>(bytes) / 1e6;
     // bytes_per_second is printed in binary units (M = 2^20); this is the same rate in MB of 10^6.
-    state.counters["MB/s"] = benchmark::Counter(static_cast<double>(state.iterations() * bytes) / 1e6,
-                                                benchmark::Counter::kIsRate);
+    state.counters["MB/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * bytes) / 1e6, benchmark::Counter::kIsRate);
     state.counters["registryMB"] = static_cast<double>(registryHeap) / 1e6;
     state.counters["peakRssMB"] = static_cast<double>(usage.ru_maxrss) / 1e3;
     state.counters["screens"] = static_cast<double>(defCount);

@@ -11,48 +11,65 @@
 #include <cstring>
 #include <string>
 
-namespace
-{
+namespace {
 constexpr size_t kTextSize = 5 * 1024 * 1024;
 
-struct GeneratedTexts
-{
+struct GeneratedTexts {
     std::string definitions;
     std::string json;
 };
 
 // One definition with keys, a comment and a nested definition, in both notations.
-void AppendDefinition(int index, GeneratedTexts& texts)
-{
+void AppendDefinition(int index, GeneratedTexts& texts) {
     const std::string id = std::to_string(index);
-    texts.definitions += "def Screen_" + id + " : BaseScreen {\n"
-                         "\t// generated screen " + id + "\n"
-                         "\ttitle: \"Main menu " + id + "\";\n"
-                         "\tcommandsOnShow: \"gui.show " + id + "; cvar.Set gui_scale 1.5\";\n"
-                         "\tposition: 10 " + id + ";\n"
+    texts.definitions += "def Screen_" + id +
+                         " : BaseScreen {\n"
+                         "\t// generated screen " +
+                         id +
+                         "\n"
+                         "\ttitle: \"Main menu " +
+                         id +
+                         "\";\n"
+                         "\tcommandsOnShow: \"gui.show " +
+                         id +
+                         "; cvar.Set gui_scale 1.5\";\n"
+                         "\tposition: 10 " +
+                         id +
+                         ";\n"
                          "\tsize: 320 240;\n"
-                         "\tdef Button_" + id + " {\n"
+                         "\tdef Button_" +
+                         id +
+                         " {\n"
                          "\t\tdataBind: \"player.name\";\n"
-                         "\t\tnavForward: Button_" + std::to_string(index + 1) + ";\n"
+                         "\t\tnavForward: Button_" +
+                         std::to_string(index + 1) +
+                         ";\n"
                          "\t};\n"
                          "};\n";
-    texts.json += std::string(texts.json.size() > 1 ? ",\n" : "\n") +
-                  "{\"name\": \"Screen_" + id + "\", \"parent\": \"BaseScreen\",\n"
-                  " \"title\": \"Main menu " + id + "\",\n"
-                  " \"commandsOnShow\": \"gui.show " + id + "; cvar.Set gui_scale 1.5\",\n"
-                  " \"position\": [10, " + id + "],\n"
+    texts.json += std::string(texts.json.size() > 1 ? ",\n" : "\n") + "{\"name\": \"Screen_" + id +
+                  "\", \"parent\": \"BaseScreen\",\n"
+                  " \"title\": \"Main menu " +
+                  id +
+                  "\",\n"
+                  " \"commandsOnShow\": \"gui.show " +
+                  id +
+                  "; cvar.Set gui_scale 1.5\",\n"
+                  " \"position\": [10, " +
+                  id +
+                  "],\n"
                   " \"size\": [320, 240],\n"
-                  " \"children\": [{\"name\": \"Button_" + id + "\", \"dataBind\": \"player.name\", "
-                  "\"navForward\": \"Button_" + std::to_string(index + 1) + "\"}]}";
+                  " \"children\": [{\"name\": \"Button_" +
+                  id +
+                  "\", \"dataBind\": \"player.name\", "
+                  "\"navForward\": \"Button_" +
+                  std::to_string(index + 1) + "\"}]}";
 }
 
-const GeneratedTexts& GetTexts()
-{
+const GeneratedTexts& GetTexts() {
     static const GeneratedTexts texts = [] {
         GeneratedTexts generated;
         generated.json = "[";
-        for (int index = 0; generated.definitions.size() < kTextSize; ++index)
-        {
+        for (int index = 0; generated.definitions.size() < kTextSize; ++index) {
             AppendDefinition(index, generated);
         }
         generated.json += "\n]\n";
@@ -61,16 +78,13 @@ const GeneratedTexts& GetTexts()
     return texts;
 }
 
-void BM_ParserPunctuation(benchmark::State& state)
-{
+void BM_ParserPunctuation(benchmark::State& state) {
     const std::string& text = GetTexts().definitions;
     Parser parser(" \n\r\t", PARSER_PUNCTUATION);
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         parser.SetText(text, "bench.def");
         size_t tokens = 0;
-        while (parser.GetPosition() < parser.GetTextLength())
-        {
+        while (parser.GetPosition() < parser.GetTextLength()) {
             benchmark::DoNotOptimize(parser.NextToken());
             ++tokens;
         }
@@ -80,15 +94,12 @@ void BM_ParserPunctuation(benchmark::State& state)
 }
 BENCHMARK(BM_ParserPunctuation)->Unit(benchmark::kMillisecond);
 
-void BM_RapidJsonSameContent(benchmark::State& state)
-{
+void BM_RapidJsonSameContent(benchmark::State& state) {
     const std::string& json = GetTexts().json;
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         rapidjson::Document document;
         document.Parse(json.c_str(), json.size());
-        if (document.HasParseError())
-        {
+        if (document.HasParseError()) {
             state.SkipWithError("the generated JSON does not parse");
             break;
         }
@@ -98,16 +109,13 @@ void BM_RapidJsonSameContent(benchmark::State& state)
 }
 BENCHMARK(BM_RapidJsonSameContent)->Unit(benchmark::kMillisecond);
 
-void BM_MemchrLineEnds(benchmark::State& state)
-{
+void BM_MemchrLineEnds(benchmark::State& state) {
     const std::string& text = GetTexts().definitions;
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         size_t lines = 0;
         const char* cursor = text.data();
         const char* end = text.data() + text.size();
-        while ((cursor = static_cast<const char*>(std::memchr(cursor, '\n', static_cast<size_t>(end - cursor)))))
-        {
+        while ((cursor = static_cast<const char*>(std::memchr(cursor, '\n', static_cast<size_t>(end - cursor))))) {
             ++cursor;
             ++lines;
         }
@@ -116,6 +124,6 @@ void BM_MemchrLineEnds(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_MemchrLineEnds)->Unit(benchmark::kMillisecond);
-}
+}  // namespace
 
 BENCHMARK_MAIN();

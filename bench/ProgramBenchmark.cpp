@@ -26,30 +26,29 @@
 #include "platform/steam/Store.h"
 #include "platform/steam/WorkshopStore.h"
 #include "platform/steam/admin/SteamAdmin.h"
+#include "uploader/WorkshopUploaderTool.h"
 #include "uploader/WxWorkshopUploaderFrame.h"
 #include "wx/EditorToolRegistry.h"
-#include "uploader/WorkshopUploaderTool.h"
 
 #include <gtk/gtk.h>
 #include <wx/init.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <sys/resource.h>
-#include <unistd.h>
 #include <vector>
 
-namespace
-{
+namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
@@ -62,29 +61,27 @@ constexpr double kIdleSeconds = 10;
 // Only keeps a broken run from hanging.
 constexpr double kWaitLimitSeconds = 600;
 
-double SecondsBetween(Clock::time_point from, Clock::time_point to)
-{
+double SecondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
 }
 
-double Milliseconds(double seconds)
-{
+double Milliseconds(double seconds) {
     return seconds * 1000;
 }
 
 // Processor time (user + system) in seconds: of this process with all its threads, or of its
 // finished child processes.
-double ProcessCpuSeconds(int who = RUSAGE_SELF)
-{
+double ProcessCpuSeconds(int who = RUSAGE_SELF) {
     rusage usage{};
     getrusage(who, &usage);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // A "Vm..." line of /proc/self/status in KiB.
-long StatusKib(const std::string& field)
-{
+long StatusKib(const std::string& field) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
@@ -95,15 +92,13 @@ long StatusKib(const std::string& field)
 
 // Seconds from the kernel's start of this process to now (10 ms resolution): the loading of the
 // program and its libraries before main.
-double SecondsSinceProcessStart()
-{
+double SecondsSinceProcessStart() {
     std::ifstream statFile("/proc/self/stat");
     std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
     std::istringstream fields(stat.substr(stat.rfind(')') + 2));
     std::string field;
     // After the name: state is field 3, starttime is field 22.
-    for (int index = 3; index <= 22 && fields >> field; ++index)
-    {
+    for (int index = 3; index <= 22 && fields >> field; ++index) {
     }
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
@@ -111,16 +106,14 @@ double SecondsSinceProcessStart()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - started;
 }
 
-std::string LoadAverage()
-{
+std::string LoadAverage() {
     std::ifstream file("/proc/loadavg");
     std::string one, five, fifteen;
     file >> one >> five >> fifteen;
     return one + " " + five + " " + fifteen;
 }
 
-void Report(const std::string& name, double value, const std::string& unit)
-{
+void Report(const std::string& name, double value, const std::string& unit) {
     std::printf("%-44s %12.1f %s\n", name.c_str(), value, unit.c_str());
     std::fflush(stdout);
 }
@@ -128,12 +121,10 @@ void Report(const std::string& name, double value, const std::string& unit)
 // The temporary folder of the run, removed also when the run fails.
 fs::path s_temporaryRoot;
 
-[[noreturn]] void Fail(const std::string& message)
-{
+[[noreturn]] void Fail(const std::string& message) {
     std::fprintf(stderr, "bench_program: %s\n", message.c_str());
     std::fflush(stderr);
-    if (!s_temporaryRoot.empty())
-    {
+    if (!s_temporaryRoot.empty()) {
         std::error_code ignored;
         fs::remove_all(s_temporaryRoot, ignored);
     }
@@ -142,12 +133,10 @@ fs::path s_temporaryRoot;
 
 // The folders a program run needs: work (the working directory, with the repository's xrc and
 // def), steam-data (the local client's store) and tmp (the temporary directory).
-class BenchEnvironment
-{
+class BenchEnvironment {
 public:
     // A fresh folder under $TMPDIR, removed by the destructor.
-    BenchEnvironment()
-    {
+    BenchEnvironment() {
         const char* temporary = std::getenv("TMPDIR");
         std::string pattern = std::string(temporary && *temporary ? temporary : "/tmp") + "/bench-program-XXXXXX";
         if (!mkdtemp(pattern.data()))
@@ -156,13 +145,8 @@ public:
         m_removeAtEnd = true;
         s_temporaryRoot = m_root;
     }
-    explicit BenchEnvironment(const fs::path& root)
-        : m_root(fs::absolute(root))
-    {
-        fs::create_directories(m_root);
-    }
-    ~BenchEnvironment()
-    {
+    explicit BenchEnvironment(const fs::path& root) : m_root(fs::absolute(root)) { fs::create_directories(m_root); }
+    ~BenchEnvironment() {
         if (!m_removeAtEnd)
             return;
         std::error_code ignored;
@@ -177,8 +161,7 @@ public:
 
     // Makes the folders, points this process at them, signs in the default account and puts
     // `items` published items of that account into the store.
-    void Prepare(int items)
-    {
+    void Prepare(int items) {
         const char* configured = std::getenv("TESSEL_SOURCE_DIR");
         fs::path source = configured ? fs::path(configured) : m_startDirectory;
         if (!fs::exists(source / "xrc" / "BrixWorkshopUploader.xrc"))
@@ -200,20 +183,19 @@ public:
     }
 
 private:
-    void SeedItems(int count)
-    {
+    void SeedItems(int count) {
         steamlocal::Store store;
         if (!store.Open((m_root / "steam-data").string(), false))
             Fail("cannot open the local client's store");
         steamlocal::WorkshopStore workshop(store);
-        for (int i = 1; i <= count; ++i)
-        {
+        for (int i = 1; i <= count; ++i) {
             auto id = workshop.CreateItem(kAccount, kAppId, k_EWorkshopFileTypeCommunity);
             steamlocal::VersionRecord version;
             char title[32];
             std::snprintf(title, sizeof title, "Seeded Map %03d", i);
             version.title = title;
-            version.description = std::string("A seeded map for timing the uploader, number ") + std::to_string(i) + ".";
+            version.description =
+                std::string("A seeded map for timing the uploader, number ") + std::to_string(i) + ".";
             version.visibility = k_ERemoteStoragePublishedFileVisibilityPublic;
             version.changeNote = "Initial creation update.";
             version.created = std::time(nullptr);
@@ -227,8 +209,7 @@ private:
     bool m_removeAtEnd = false;
 };
 
-WxWorkshopUploaderFrame* GetFrame()
-{
+WxWorkshopUploaderFrame* GetFrame() {
     for (EditorTool* tool : GetEditorToolRegistry()->GetTools())
         if (auto* uploader = dynamic_cast<WorkshopUploaderTool*>(tool))
             return uploader->GetUploaderFrame();
@@ -237,12 +218,10 @@ WxWorkshopUploaderFrame* GetFrame()
 
 // Runs main-loop iterations until the condition holds; fails the run when the loop ends first.
 // Returns the number of iterations that ran an engine tick.
-long RunUntil(const std::function<bool()>& condition, const std::string& what)
-{
+long RunUntil(const std::function<bool()>& condition, const std::string& what) {
     auto limit = Clock::now() + std::chrono::duration<double>(kWaitLimitSeconds);
     long ticks = 0;
-    while (!condition())
-    {
+    while (!condition()) {
         if (g_quitRequested)
             Fail("the program ended while waiting for " + what);
         if (Clock::now() > limit)
@@ -253,11 +232,9 @@ long RunUntil(const std::function<bool()>& condition, const std::string& what)
 }
 
 // The program as the entry point starts it; message boxes are recorded, never shown.
-class ProgramRun
-{
+class ProgramRun {
 public:
-    ProgramRun()
-    {
+    ProgramRun() {
         static char name[] = "brix-workshop-uploader";
         static char* argv[] = {name, nullptr};
         int argc = 1;
@@ -270,8 +247,7 @@ public:
         if (!m_frame)
             Fail("no uploader window");
     }
-    ~ProgramRun()
-    {
+    ~ProgramRun() {
         for (const MessageBox::Request& box : m_messageBoxes->GetRequests())
             std::fprintf(stderr, "message box \"%s\": %s\n", box.caption.c_str(), box.text.c_str());
         m_messageBoxes.reset();
@@ -282,8 +258,7 @@ public:
 
     WxWorkshopUploaderFrame& Frame() const { return *m_frame; }
     size_t MessageBoxCount() const { return m_messageBoxes->GetRequests().size(); }
-    std::string LastMessageBox() const
-    {
+    std::string LastMessageBox() const {
         const auto& boxes = m_messageBoxes->GetRequests();
         return boxes.empty() ? "no message box" : "message box \"" + boxes.back().caption + "\": " + boxes.back().text;
     }
@@ -295,22 +270,19 @@ private:
 
 // Notes when the item list first holds every row (looked at between loop iterations and when it
 // is drawn) and when it is first drawn on the display holding them.
-struct ListProbe
-{
+struct ListProbe {
     wxListBox* list = nullptr;
     unsigned expectedRows = 0;
     std::optional<Clock::time_point> filled;
     std::optional<Clock::time_point> drawnFilled;
 
-    bool IsFilled()
-    {
+    bool IsFilled() {
         if (!filled && list->GetCount() == expectedRows)
             filled = Clock::now();
         return filled.has_value();
     }
 
-    static gboolean OnDraw(GtkWidget*, cairo_t*, gpointer data)
-    {
+    static gboolean OnDraw(GtkWidget*, cairo_t*, gpointer data) {
         auto* probe = static_cast<ListProbe*>(data);
         if (!probe->drawnFilled && probe->IsFilled())
             probe->drawnFilled = Clock::now();
@@ -318,8 +290,7 @@ struct ListProbe
     }
 };
 
-int RunStartup(int items)
-{
+int RunStartup(int items) {
     const double beforeMain = SecondsSinceProcessStart();
     BenchEnvironment environment;
     environment.Prepare(items);
@@ -350,8 +321,7 @@ int RunStartup(int items)
     const auto idleEnd = idleStart + std::chrono::duration<double>(kIdleSeconds);
     long iterations = 0;
     long loopTicks = 0;
-    while (Clock::now() < idleEnd && !g_quitRequested)
-    {
+    while (Clock::now() < idleEnd && !g_quitRequested) {
         loopTicks += RunMainLoopIteration() ? 1 : 0;
         ++iterations;
     }
@@ -374,23 +344,21 @@ int RunStartup(int items)
     Report("engine ticks per second (g_tickCount)", engineTicks / idleWall, "/s");
     Report("loop ticks run per second", static_cast<double>(loopTicks) / idleWall, "/s");
     Report("loop iterations per second", static_cast<double>(iterations) / idleWall, "/s");
-    Report("idle processor time per loop tick", loopTicks > 0 ? 1e6 * idleCpu / static_cast<double>(loopTicks) : 0, "us");
+    Report("idle processor time per loop tick", loopTicks > 0 ? 1e6 * idleCpu / static_cast<double>(loopTicks) : 0,
+           "us");
     Report("peak memory (VmHWM) at end", static_cast<double>(StatusKib("VmHWM")) / 1024, "MiB");
     return program.MessageBoxCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 // A file of `bytes` pseudo-random bytes (so no layer can shortcut zeros or repeats).
-void WriteRandomFile(const fs::path& path, uint64_t bytes)
-{
+void WriteRandomFile(const fs::path& path, uint64_t bytes) {
     int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         Fail("cannot write " + path.string());
     std::vector<uint64_t> block(1 << 17);
     uint64_t state = 0x9E3779B97F4A7C15ull;
-    for (uint64_t written = 0; written < bytes;)
-    {
-        for (uint64_t& word : block)
-        {
+    for (uint64_t written = 0; written < bytes;) {
+        for (uint64_t& word : block) {
             state ^= state << 13;
             state ^= state >> 7;
             state ^= state << 17;
@@ -405,18 +373,15 @@ void WriteRandomFile(const fs::path& path, uint64_t bytes)
 }
 
 // Writes every dirty page of the file system to disk, so each timed copy starts alike.
-void SyncFileSystem(const fs::path& onIt)
-{
+void SyncFileSystem(const fs::path& onIt) {
     int fd = open(onIt.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0)
-    {
+    if (fd >= 0) {
         syncfs(fd);
         close(fd);
     }
 }
 
-struct CpTiming
-{
+struct CpTiming {
     double wall = 0;
     double cpu = 0;
 };
@@ -424,13 +389,11 @@ struct CpTiming
 // `cp` of the map twice, as the upload copies it twice. The copies are removed afterwards
 // (untimed), as are the upload's after it: every timed phase then writes into memory and disk
 // blocks that the previous phase freed, so none of them pays alone for fresh ones.
-CpTiming TimeCpTwice(const fs::path& map, const fs::path& root)
-{
+CpTiming TimeCpTwice(const fs::path& map, const fs::path& root) {
     SyncFileSystem(root);
     const double cpuBefore = ProcessCpuSeconds(RUSAGE_CHILDREN);
     const Clock::time_point start = Clock::now();
-    for (const char* name : {"cp-first", "cp-second"})
-    {
+    for (const char* name : {"cp-first", "cp-second"}) {
         std::string command = "cp '" + map.string() + "' '" + (root / name).string() + "'";
         if (std::system(command.c_str()) != 0)
             Fail("failed: " + command);
@@ -443,8 +406,7 @@ CpTiming TimeCpTwice(const fs::path& map, const fs::path& root)
 }
 
 // Removes the upload's two copies of the map (in the upload folder and in the store).
-void RemoveUploadedCopies(const fs::path& root, uintmax_t mapBytes)
-{
+void RemoveUploadedCopies(const fs::path& root, uintmax_t mapBytes) {
     for (const char* folder : {"tmp", "steam-data"})
         for (const auto& entry : fs::recursive_directory_iterator(root / folder))
             if (entry.is_regular_file() && entry.file_size() == mapBytes)
@@ -454,21 +416,18 @@ void RemoveUploadedCopies(const fs::path& root, uintmax_t mapBytes)
 
 // When the new item's answers arrive: created (after the frame's handler copied the map into
 // the upload folder and submitted it), updated (the store holds the content), details received.
-struct UploadProbe
-{
+struct UploadProbe {
     static inline std::optional<Clock::time_point> created, updated, detailed;
     static void OnCreated(SteamWorkshopItem&, int) { created = Clock::now(); }
     static void OnUpdated(SteamWorkshopItem&, int) { updated = Clock::now(); }
     static void OnDetails(SteamWorkshopItem&, int) { detailed = Clock::now(); }
 };
 
-void Type(wxTextCtrl* field, const std::string& text)
-{
+void Type(wxTextCtrl* field, const std::string& text) {
     field->SetValue(wxString::FromUTF8(text));
 }
 
-int RunPublish(int mebibytes, int items)
-{
+int RunPublish(int mebibytes, int items) {
     BenchEnvironment environment;
     environment.Prepare(items);
     const fs::path root = environment.Root();
@@ -517,7 +476,8 @@ int RunPublish(int mebibytes, int items)
     const unsigned expectedRows = static_cast<unsigned>(items) + 2;
     auto listed = [&] {
         wxListBox* list = frame.m_workshopItemList;
-        return list->GetCount() == expectedRows && list->GetString(expectedRows - 1).EndsWith(wxString::FromUTF8(title)) &&
+        return list->GetCount() == expectedRows &&
+               list->GetString(expectedRows - 1).EndsWith(wxString::FromUTF8(title)) &&
                list->GetSelection() == static_cast<int>(expectedRows) - 1;
     };
     const long ticks = RunUntil(listed, "the list to show the new item");
@@ -540,7 +500,8 @@ int RunPublish(int mebibytes, int items)
     Report("  processor time of cp after", Milliseconds(cpAfter.cpu), "ms");
     Report("click handled (create request sent)", Milliseconds(SecondsBetween(click, clickHandled)), "ms");
     if (UploadProbe::created)
-        Report("click to created + map in upload folder", Milliseconds(SecondsBetween(click, *UploadProbe::created)), "ms");
+        Report("click to created + map in upload folder", Milliseconds(SecondsBetween(click, *UploadProbe::created)),
+               "ms");
     if (UploadProbe::updated)
         Report("click to submission stored", Milliseconds(SecondsBetween(click, *UploadProbe::updated)), "ms");
     if (UploadProbe::detailed)
@@ -554,28 +515,26 @@ int RunPublish(int mebibytes, int items)
     return program.MessageBoxCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-int RunPrepare(const fs::path& folder, int items)
-{
+int RunPrepare(const fs::path& folder, int items) {
     BenchEnvironment environment(folder);
     environment.Prepare(items);
-    std::printf("prepared %s: work/ (working directory), steam-data/ (%d items), tmp/\n", environment.Root().c_str(), items);
+    std::printf("prepared %s: work/ (working directory), steam-data/ (%d items), tmp/\n", environment.Root().c_str(),
+                items);
     return EXIT_SUCCESS;
 }
 
-int NumberOr(int argc, char** argv, int index, int fallback)
-{
+int NumberOr(int argc, char** argv, int index, int fallback) {
     return index < argc ? std::atoi(argv[index]) : fallback;
 }
 
-int Usage()
-{
-    std::fprintf(stderr, "usage: bench_program startup [items] | publish [megabytes] [items] | prepare <folder> [items]\n");
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: bench_program startup [items] | publish [megabytes] [items] | prepare <folder> [items]\n");
     return 2;
 }
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "startup")
         return RunStartup(NumberOr(argc, argv, 2, kDefaultItems));

@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -19,7 +20,6 @@
 #include <fstream>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -31,146 +31,147 @@ constexpr AppId_t k_app = 480;
 // A temporary store with one account and a running session; removed with the object.
 class BenchSession {
 public:
-  BenchSession() {
-    char pattern[] = "/tmp/brix-steam-bench-XXXXXX";
-    m_root = mkdtemp(pattern);
-    setenv("BRIX_STEAM_DATA_DIR", (m_root + "/data").c_str(), 1);
-    setenv("SteamAppId", std::to_string(k_app).c_str(), 1);
-    steamlocal::Store store;
-    store.Open(m_root + "/data", true);
-    steamlocal::AccountStore(store).SetUp(1, "Bench");
-    m_started = SteamAPI_Init();
-  }
-  ~BenchSession() {
-    SteamAPI_Shutdown();
-    std::error_code error;
-    fs::remove_all(m_root, error);
-  }
-  bool Started() const { return m_started; }
-  std::string Path(const std::string& relative) const { return m_root + "/" + relative; }
+    BenchSession() {
+        char pattern[] = "/tmp/brix-steam-bench-XXXXXX";
+        m_root = mkdtemp(pattern);
+        setenv("BRIX_STEAM_DATA_DIR", (m_root + "/data").c_str(), 1);
+        setenv("SteamAppId", std::to_string(k_app).c_str(), 1);
+        steamlocal::Store store;
+        store.Open(m_root + "/data", true);
+        steamlocal::AccountStore(store).SetUp(1, "Bench");
+        m_started = SteamAPI_Init();
+    }
+    ~BenchSession() {
+        SteamAPI_Shutdown();
+        std::error_code error;
+        fs::remove_all(m_root, error);
+    }
+    bool Started() const { return m_started; }
+    std::string Path(const std::string& relative) const { return m_root + "/" + relative; }
 
 private:
-  std::string m_root;
-  bool m_started = false;
+    std::string m_root;
+    bool m_started = false;
 };
 
 // A map folder of 500 MB: a few large files and many small ones, of incompressible bytes.
 void MakeContent(const std::string& folder) {
-  fs::create_directories(folder + "/textures");
-  std::vector<char> block(1 << 20);
-  std::mt19937_64 random(42);
-  for (std::size_t i = 0; i < block.size(); i += 8) {
-    const std::uint64_t value = random();
-    std::memcpy(&block[i], &value, 8);
-  }
-  auto write = [&](const std::string& path, int megabytes) {
-    std::ofstream file(path, std::ios::binary);
-    for (int i = 0; i < megabytes; ++i) {
-      block[0] = static_cast<char>(i);
-      file.write(block.data(), static_cast<std::streamsize>(block.size()));
+    fs::create_directories(folder + "/textures");
+    std::vector<char> block(1 << 20);
+    std::mt19937_64 random(42);
+    for (std::size_t i = 0; i < block.size(); i += 8) {
+        const std::uint64_t value = random();
+        std::memcpy(&block[i], &value, 8);
     }
-  };
-  for (int i = 0; i < 4; ++i)
-    write(folder + "/level" + std::to_string(i) + ".map", 100);
-  for (int i = 0; i < 100; ++i)
-    write(folder + "/textures/t" + std::to_string(i) + ".dds", 1);
+    auto write = [&](const std::string& path, int megabytes) {
+        std::ofstream file(path, std::ios::binary);
+        for (int i = 0; i < megabytes; ++i) {
+            block[0] = static_cast<char>(i);
+            file.write(block.data(), static_cast<std::streamsize>(block.size()));
+        }
+    };
+    for (int i = 0; i < 4; ++i)
+        write(folder + "/level" + std::to_string(i) + ".map", 100);
+    for (int i = 0; i < 100; ++i)
+        write(folder + "/textures/t" + std::to_string(i) + ".dds", 1);
 }
 
 struct Submitter {
-  CCallResult<Submitter, SubmitItemUpdateResult_t> call;
-  CCallResult<Submitter, CreateItemResult_t> create;
-  bool done = false;
-  EResult result = k_EResultNone;
-  PublishedFileId_t id = 0;
-  void OnSubmitted(SubmitItemUpdateResult_t* answer, bool) {
-    result = answer->m_eResult;
-    done = true;
-  }
-  void OnCreated(CreateItemResult_t* answer, bool) {
-    id = answer->m_nPublishedFileId;
-    done = true;
-  }
-  void WaitForAnswer() {
-    while (!done) {
-      SteamAPI_RunCallbacks();
-      usleep(1000);
+    CCallResult<Submitter, SubmitItemUpdateResult_t> call;
+    CCallResult<Submitter, CreateItemResult_t> create;
+    bool done = false;
+    EResult result = k_EResultNone;
+    PublishedFileId_t id = 0;
+    void OnSubmitted(SubmitItemUpdateResult_t* answer, bool) {
+        result = answer->m_eResult;
+        done = true;
     }
-    done = false;
-  }
+    void OnCreated(CreateItemResult_t* answer, bool) {
+        id = answer->m_nPublishedFileId;
+        done = true;
+    }
+    void WaitForAnswer() {
+        while (!done) {
+            SteamAPI_RunCallbacks();
+            usleep(1000);
+        }
+        done = false;
+    }
 };
 
 void BM_IdleRunCallbacks(benchmark::State& state) {
-  BenchSession session;
-  if (!session.Started()) {
-    state.SkipWithError("the session did not start");
-    return;
-  }
-  for (auto _ : state)
-    SteamAPI_RunCallbacks();
+    BenchSession session;
+    if (!session.Started()) {
+        state.SkipWithError("the session did not start");
+        return;
+    }
+    for (auto _ : state)
+        SteamAPI_RunCallbacks();
 }
 BENCHMARK(BM_IdleRunCallbacks);
 
 void BM_SubmitFiveHundredMegabytesBesideCpR(benchmark::State& state) {
-  BenchSession session;
-  if (!session.Started()) {
-    state.SkipWithError("the session did not start");
-    return;
-  }
-  const std::string content = session.Path("content");
-  MakeContent(content);
-  std::ofstream(session.Path("preview.png"), std::ios::binary) << std::string(4096, 'p');
-  Submitter submitter;
-  submitter.create.Set(SteamUGC()->CreateItem(k_app, k_EWorkshopFileTypeCommunity), &submitter, &Submitter::OnCreated);
-  submitter.WaitForAnswer();
-
-  double copySeconds = 0;
-  double submitSeconds = 0;
-  int round = 0;
-  for (auto _ : state) {
-    const std::string copy = session.Path("copy" + std::to_string(round));
-    auto copyOnce = [&] {
-      sync();
-      const auto start = std::chrono::steady_clock::now();
-      if (std::system(("cp -r '" + content + "' '" + copy + "'").c_str()) != 0)
-        state.SkipWithError("cp -r failed");
-      return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
-    auto submitOnce = [&] {
-      sync();
-      const auto start = std::chrono::steady_clock::now();
-      const UGCUpdateHandle_t update = SteamUGC()->StartItemUpdate(k_app, submitter.id);
-      SteamUGC()->SetItemTitle(update, "Benchmark");
-      SteamUGC()->SetItemPreview(update, session.Path("preview.png").c_str());
-      SteamUGC()->SetItemContent(update, content.c_str());
-      submitter.call.Set(SteamUGC()->SubmitItemUpdate(update, "benchmark"), &submitter, &Submitter::OnSubmitted);
-      submitter.WaitForAnswer();
-      if (submitter.result != k_EResultOK)
-        state.SkipWithError("the submission failed");
-      return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
-    // Alternating which goes first keeps the order out of the comparison.
-    double copyTime = 0;
-    double submitTime = 0;
-    if (round++ % 2 == 0) {
-      copyTime = copyOnce();
-      submitTime = submitOnce();
-    } else {
-      submitTime = submitOnce();
-      copyTime = copyOnce();
+    BenchSession session;
+    if (!session.Started()) {
+        state.SkipWithError("the session did not start");
+        return;
     }
-    state.SetIterationTime(submitTime);
-    copySeconds += copyTime;
-    submitSeconds += submitTime;
-    std::error_code error;
-    fs::remove_all(copy, error);
-  }
-  state.counters["cp_seconds"] = copySeconds / static_cast<double>(state.iterations());
-  state.counters["submit_seconds"] = submitSeconds / static_cast<double>(state.iterations());
-  state.counters["submit_per_cp"] = submitSeconds / copySeconds;
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 500 * (1 << 20));
+    const std::string content = session.Path("content");
+    MakeContent(content);
+    std::ofstream(session.Path("preview.png"), std::ios::binary) << std::string(4096, 'p');
+    Submitter submitter;
+    submitter.create.Set(SteamUGC()->CreateItem(k_app, k_EWorkshopFileTypeCommunity), &submitter,
+                         &Submitter::OnCreated);
+    submitter.WaitForAnswer();
+
+    double copySeconds = 0;
+    double submitSeconds = 0;
+    int round = 0;
+    for (auto _ : state) {
+        const std::string copy = session.Path("copy" + std::to_string(round));
+        auto copyOnce = [&] {
+            sync();
+            const auto start = std::chrono::steady_clock::now();
+            if (std::system(("cp -r '" + content + "' '" + copy + "'").c_str()) != 0)
+                state.SkipWithError("cp -r failed");
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
+        auto submitOnce = [&] {
+            sync();
+            const auto start = std::chrono::steady_clock::now();
+            const UGCUpdateHandle_t update = SteamUGC()->StartItemUpdate(k_app, submitter.id);
+            SteamUGC()->SetItemTitle(update, "Benchmark");
+            SteamUGC()->SetItemPreview(update, session.Path("preview.png").c_str());
+            SteamUGC()->SetItemContent(update, content.c_str());
+            submitter.call.Set(SteamUGC()->SubmitItemUpdate(update, "benchmark"), &submitter, &Submitter::OnSubmitted);
+            submitter.WaitForAnswer();
+            if (submitter.result != k_EResultOK)
+                state.SkipWithError("the submission failed");
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
+        // Alternating which goes first keeps the order out of the comparison.
+        double copyTime = 0;
+        double submitTime = 0;
+        if (round++ % 2 == 0) {
+            copyTime = copyOnce();
+            submitTime = submitOnce();
+        } else {
+            submitTime = submitOnce();
+            copyTime = copyOnce();
+        }
+        state.SetIterationTime(submitTime);
+        copySeconds += copyTime;
+        submitSeconds += submitTime;
+        std::error_code error;
+        fs::remove_all(copy, error);
+    }
+    state.counters["cp_seconds"] = copySeconds / static_cast<double>(state.iterations());
+    state.counters["submit_seconds"] = submitSeconds / static_cast<double>(state.iterations());
+    state.counters["submit_per_cp"] = submitSeconds / copySeconds;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 500 * (1 << 20));
 }
 BENCHMARK(BM_SubmitFiveHundredMegabytesBesideCpR)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
 
-}
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -5,12 +5,12 @@
 // run without a crash, a sanitizer report or an assertion (assertions mean programming errors,
 // never bad input); messages are captured so that the run is not slowed by output.
 
+#include "engine/base/LogCapture.h"
 #include "engine/console/Command.h"
 #include "engine/console/CommandArgs.h"
 #include "engine/console/CommandSystem.h"
 #include "engine/console/Cvar.h"
 #include "engine/console/CvarSystem.h"
-#include "engine/base/LogCapture.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -11,10 +11,10 @@
 // assertion (only error-level messages may reach the assertion handler); messages are captured
 // so that the run is not slowed by output.
 
+#include "engine/base/LogCapture.h"
 #include "engine/defs/Def.h"
 #include "engine/defs/DefSystem.h"
 #include "engine/defs/DefWriter.h"
-#include "engine/base/LogCapture.h"
 #include "platform/os/Debugger.h"
 
 #include <unistd.h>
@@ -72,7 +72,9 @@ bool BracesBalance(std::string_view text) {
 }
 
 bool ValueIsWritable(std::string_view value) {
-    const auto isSpace = [](char ch) { return std::isspace(static_cast<unsigned char>(ch)) != 0; };
+    const auto isSpace = [](char ch) {
+        return std::isspace(static_cast<unsigned char>(ch)) != 0;
+    };
     return BracesBalance(value) && (value.empty() || (!isSpace(value.front()) && !isSpace(value.back())));
 }
 

@@ -9,25 +9,20 @@
 #include <cstdlib>
 #include <string>
 
-namespace
-{
-void Check(bool condition)
-{
-    if (!condition)
-    {
+namespace {
+void Check(bool condition) {
+    if (!condition) {
         std::abort();
     }
 }
-} // namespace
+}  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
 
     LobbyDataSteam lobby;
     const std::string before = lobby.WriteInfo();
-    if (!lobby.ReadInfo(text))
-    {
+    if (!lobby.ReadInfo(text)) {
         Check(lobby.WriteInfo() == before);
         return 0;
     }

@@ -15,33 +15,27 @@
 #include <cstdlib>
 #include <string>
 
-namespace
-{
+namespace {
 const ParserMode kModes[] = {PARSER_PLAIN, PARSER_KEEP_QUOTES, PARSER_PUNCTUATION};
 const char* const kDelimiterSets[] = {" \n\r\t", ";", "/\\", ".", "|", ",;", " \n\r\t,()", "\n", "\"", ":;{}"};
 
-void Check(bool condition)
-{
-    if (!condition)
-    {
+void Check(bool condition) {
+    if (!condition) {
         std::abort();
     }
 }
 
-int ExpectedLine(const std::string& text, int position)
-{
+int ExpectedLine(const std::string& text, int position) {
     const int last = std::min(position, static_cast<int>(text.size()) - 1);
     return 1 + static_cast<int>(std::count(text.begin() + std::min(1, last + 1), text.begin() + last + 1, '\n'));
 }
-}
+}  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // No debugger is asked about on every assertion, and messages are kept out of the output.
     static Debugger::Simulation debugger(false);
     static LogCapture capture;
-    if (size < 3)
-    {
+    if (size < 3) {
         return 0;
     }
     const ParserMode mode = kModes[data[0] % std::size(kModes)];
@@ -51,36 +45,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     Parser parser(text, "fuzz", delimiters, mode);
     std::string block;
-    for (int step = 0; parser.GetPosition() < parser.GetTextLength(); ++step)
-    {
+    for (int step = 0; parser.GetPosition() < parser.GetTextLength(); ++step) {
         Check(step <= 2 * parser.GetTextLength() + 8);
         const int before = parser.GetPosition();
         operations = operations * 1103515245u + 12345u;
-        switch ((operations >> 16) % 8)
-        {
-        case 0:
-            parser.ReadUntil(';');
-            parser.NextToken();
-            break;
-        case 1:
-            parser.ExpectToken(";");
-            break;
-        case 2:
-            parser.ReadBlock(block);
-            Check(block.size() <= text.size());
-            break;
-        case 3:
-            parser.ReadRestOfLine();
-            parser.NextToken();
-            break;
-        case 4:
-            parser.GetContextPrefix();
-            parser.NextToken();
-            break;
-        default:
-            parser.NextToken();
-            Check(parser.GetPosition() > before);
-            break;
+        switch ((operations >> 16) % 8) {
+            case 0:
+                parser.ReadUntil(';');
+                parser.NextToken();
+                break;
+            case 1:
+                parser.ExpectToken(";");
+                break;
+            case 2:
+                parser.ReadBlock(block);
+                Check(block.size() <= text.size());
+                break;
+            case 3:
+                parser.ReadRestOfLine();
+                parser.NextToken();
+                break;
+            case 4:
+                parser.GetContextPrefix();
+                parser.NextToken();
+                break;
+            default:
+                parser.NextToken();
+                Check(parser.GetPosition() > before);
+                break;
         }
         Check(parser.GetPosition() >= before && parser.GetPosition() <= parser.GetTextLength());
         Check(parser.GetLine() == ExpectedLine(text, parser.GetPosition()));

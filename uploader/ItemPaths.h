@@ -8,8 +8,7 @@
 #include <map>
 #include <string>
 
-struct ItemPaths
-{
+struct ItemPaths {
     std::string mapFilePath;
     std::string previewImageFilePath;
 };

@@ -3,38 +3,33 @@
 #include "platform/os/FileCopy.h"
 #include "platform/os/TemporaryDirectory.h"
 
-#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
-#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <string_view>
 
-namespace
-{
+namespace {
 // Opens (creating when missing) the directory name inside parentFd, refusing links.
-int OpenOrCreateDirectory(int parentFd, const char* name)
-{
+int OpenOrCreateDirectory(int parentFd, const char* name) {
     if (mkdirat(parentFd, name, 0700) != 0 && errno != EEXIST)
         return -1;
     return openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
 // Removes everything inside the directory, descending into subdirectories without following links.
-bool EmptyDirectory(int directoryFd)
-{
+bool EmptyDirectory(int directoryFd) {
     int listFd = dup(directoryFd);
     if (listFd < 0)
         return false;
     DIR* directory = fdopendir(listFd);
-    if (!directory)
-    {
+    if (!directory) {
         close(listFd);
         return false;
     }
     bool emptied = true;
-    while (dirent* entry = readdir(directory))
-    {
+    while (dirent* entry = readdir(directory)) {
         std::string_view name = entry->d_name;
         if (name == "." || name == "..")
             continue;
@@ -50,23 +45,20 @@ bool EmptyDirectory(int directoryFd)
     return emptied;
 }
 
-std::string FileNameOf(const std::string& path)
-{
+std::string FileNameOf(const std::string& path) {
     size_t slash = path.find_last_of("/\\");
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
-} // namespace
+}  // namespace
 
-std::string UploadFolder::GetPath(uint64_t publishedFileId)
-{
+std::string UploadFolder::GetPath(uint64_t publishedFileId) {
     std::string temporary = TemporaryDirectory::GetPath();
     if (temporary.empty())
         return {};
     return temporary + "BrixWorkshopUploader/" + std::to_string(publishedFileId) + "/";
 }
 
-std::string UploadFolder::PrepareWithMap(uint64_t publishedFileId, const std::string& mapPath)
-{
+std::string UploadFolder::PrepareWithMap(uint64_t publishedFileId, const std::string& mapPath) {
     std::string folder = GetPath(publishedFileId);
     std::string name = FileNameOf(mapPath);
     if (folder.empty() || name.empty())

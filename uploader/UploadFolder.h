@@ -10,8 +10,7 @@
 #include <cstdint>
 #include <string>
 
-class UploadFolder
-{
+class UploadFolder {
 public:
     // The item's folder path ending with "/", or the empty string without a private temporary
     // directory. Nothing is created.

@@ -7,24 +7,31 @@
 #include <cerrno>
 #include <cstdlib>
 
-namespace
-{
+namespace {
 const char* const kDataFileName = "BrixWorkshopUploaderData.txt";
 
 // Escapes exactly the characters the line reader decodes inside quotes.
-std::string QuotePath(const std::string& path)
-{
+std::string QuotePath(const std::string& path) {
     std::string quoted = "\"";
-    for (char c : path)
-    {
-        switch (c)
-        {
-        case '"': quoted += "\\\""; break;
-        case '\\': quoted += "\\\\"; break;
-        case '\n': quoted += "\\n"; break;
-        case '\r': quoted += "\\r"; break;
-        case '\t': quoted += "\\t"; break;
-        default: quoted += c;
+    for (char c : path) {
+        switch (c) {
+            case '"':
+                quoted += "\\\"";
+                break;
+            case '\\':
+                quoted += "\\\\";
+                break;
+            case '\n':
+                quoted += "\\n";
+                break;
+            case '\r':
+                quoted += "\\r";
+                break;
+            case '\t':
+                quoted += "\\t";
+                break;
+            default:
+                quoted += c;
         }
     }
     quoted += '"';
@@ -33,8 +40,7 @@ std::string QuotePath(const std::string& path)
 
 // The standard unsigned conversion: leading blanks and a sign allowed, trailing text ignored;
 // anything that is not a number, or out of range, gives 0.
-uint64_t ParseId(const std::string& token)
-{
+uint64_t ParseId(const std::string& token) {
     errno = 0;
     char* end = nullptr;
     unsigned long long value = std::strtoull(token.c_str(), &end, 10);
@@ -42,13 +48,11 @@ uint64_t ParseId(const std::string& token)
         return 0;
     return value;
 }
-} // namespace
+}  // namespace
 
-std::string FormatUploaderData(const ItemPathsMap& itemPaths)
-{
+std::string FormatUploaderData(const ItemPathsMap& itemPaths) {
     std::string text;
-    for (const auto& [id, paths] : itemPaths)
-    {
+    for (const auto& [id, paths] : itemPaths) {
         text += std::to_string(id);
         text += ' ';
         text += QuotePath(paths.mapFilePath);
@@ -59,24 +63,20 @@ std::string FormatUploaderData(const ItemPathsMap& itemPaths)
     return text;
 }
 
-void SaveUploaderData(const ItemPathsMap& itemPaths)
-{
+void SaveUploaderData(const ItemPathsMap& itemPaths) {
     std::string text = FormatUploaderData(itemPaths);
     if (!WriteWholeFile(kDataFileName, text.data(), text.size()))
         LogWarningLine("Couldn't write out BrixWorkshopUploader data file.");
 }
 
-void LoadUploaderData(ItemPathsMap& itemPaths)
-{
+void LoadUploaderData(ItemPathsMap& itemPaths) {
     std::vector<char> bytes = ReadWholeFile(kDataFileName);
-    Parser parser(std::string(bytes.begin(), bytes.end()), "BrixWorkshopUploaderData", "\n",
-                  PARSER_KEEP_QUOTES);
+    Parser parser(std::string(bytes.begin(), bytes.end()), "BrixWorkshopUploaderData", "\n", PARSER_KEEP_QUOTES);
     while (parser.GetPosition() < parser.GetTextLength())
         ParseUploaderDataLine(parser.NextToken(), itemPaths);
 }
 
-void ParseUploaderDataLine(const std::string& line, ItemPathsMap& itemPaths)
-{
+void ParseUploaderDataLine(const std::string& line, ItemPathsMap& itemPaths) {
     if (line.empty())
         return;
     Parser parser(line, "BrixWorkshopUploaderData line", " \n\r\t", PARSER_PLAIN);

@@ -4,33 +4,27 @@
 #include "wx/EditorToolRegistry.h"
 #include "wx/WxFrame.h"
 
-WxFrame* CreateWorkshopUploaderFrame(WxWorkshopUploaderFrame*& uploaderFrame)
-{
+WxFrame* CreateWorkshopUploaderFrame(WxWorkshopUploaderFrame*& uploaderFrame) {
     uploaderFrame = new WxWorkshopUploaderFrame();
     return uploaderFrame;
 }
 
-WorkshopUploaderTool::WorkshopUploaderTool(FrameFactory createFrame)
-{
+WorkshopUploaderTool::WorkshopUploaderTool(FrameFactory createFrame) {
     m_frame = createFrame(m_uploaderFrame);
-    if (m_frame != nullptr)
-    {
+    if (m_frame != nullptr) {
         m_frame->m_closed.Connect(this, MakeDelegate<&WorkshopUploaderTool::OnFrameClosed>(this));
         m_frame->m_destroyed.Connect(this, MakeDelegate<&WorkshopUploaderTool::OnFrameDestroyed>(this));
     }
 }
 
-void WorkshopUploaderTool::OnFrameClosed()
-{
+void WorkshopUploaderTool::OnFrameClosed() {
     m_frame->Destroy();
     m_frame = nullptr;
     GetEditorToolRegistry()->QueueDeletion(this);
 }
 
-void WorkshopUploaderTool::OnFrameDestroyed()
-{
-    if (m_frame != nullptr)
-    {
+void WorkshopUploaderTool::OnFrameDestroyed() {
+    if (m_frame != nullptr) {
         m_frame = nullptr;
         GetEditorToolRegistry()->QueueDeletion(this);
     }

@@ -15,8 +15,7 @@ class WxWorkshopUploaderFrame;
 // uploaderFrame to it; both null when no window object could be made.
 WxFrame* CreateWorkshopUploaderFrame(WxWorkshopUploaderFrame*& uploaderFrame);
 
-class WorkshopUploaderTool : public EditorTool
-{
+class WorkshopUploaderTool : public EditorTool {
 public:
     using FrameFactory = WxFrame* (*)(WxWorkshopUploaderFrame*& uploaderFrame);
 

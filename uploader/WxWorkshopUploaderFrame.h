@@ -30,8 +30,7 @@
 class SteamWorkshopItem;
 struct WorkshopItemUpdate;
 
-class WxWorkshopUploaderFrame : public WxFrame, public EventReceiver
-{
+class WxWorkshopUploaderFrame : public WxFrame, public EventReceiver {
 public:
     WxWorkshopUploaderFrame();
     ~WxWorkshopUploaderFrame() override;

@@ -12,8 +12,7 @@
 class WxFrame;
 class wxWindow;
 
-class EditorTool : public EventReceiver
-{
+class EditorTool : public EventReceiver {
 public:
     EditorTool();
     ~EditorTool() override;

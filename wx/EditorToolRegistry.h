@@ -10,8 +10,7 @@
 
 class EditorTool;
 
-class EditorToolRegistry
-{
+class EditorToolRegistry {
 public:
     void AddTool(EditorTool* tool);
     // Removes the tool from the live tools and from the deletion queue, so that a tool destroyed

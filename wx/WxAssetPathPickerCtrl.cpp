@@ -7,11 +7,9 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(WxAssetPathPickerCtrl, wxPickerBase);
 
-bool WxAssetPathPickerCtrl::Create(wxWindow* parent, wxWindowID id, const std::string& path,
-                                   const wxPoint& position, const wxSize& size, long style, const wxString& name)
-{
-    if (!CreateBase(parent, id, wxString::FromUTF8(path), position, size, style, wxDefaultValidator, name))
-    {
+bool WxAssetPathPickerCtrl::Create(wxWindow* parent, wxWindowID id, const std::string& path, const wxPoint& position,
+                                   const wxSize& size, long style, const wxString& name) {
+    if (!CreateBase(parent, id, wxString::FromUTF8(path), position, size, style, wxDefaultValidator, name)) {
         return false;
     }
     m_path = path;
@@ -21,32 +19,26 @@ bool WxAssetPathPickerCtrl::Create(wxWindow* parent, wxWindowID id, const std::s
     return true;
 }
 
-void WxAssetPathPickerCtrl::SetPath(const std::string& path)
-{
+void WxAssetPathPickerCtrl::SetPath(const std::string& path) {
     m_path = path;
     UpdateTextCtrlFromPicker();
 }
 
-void WxAssetPathPickerCtrl::UpdatePickerFromTextCtrl()
-{
+void WxAssetPathPickerCtrl::UpdatePickerFromTextCtrl() {
     ChangePath(m_text->GetValue().utf8_string());
 }
 
-void WxAssetPathPickerCtrl::UpdateTextCtrlFromPicker()
-{
-    if (m_text != nullptr)
-    {
+void WxAssetPathPickerCtrl::UpdateTextCtrlFromPicker() {
+    if (m_text != nullptr) {
         m_text->ChangeValue(wxString::FromUTF8(m_path));
     }
 }
 
-void WxAssetPathPickerCtrl::OnBrowse(wxCommandEvent&)
-{
+void WxAssetPathPickerCtrl::OnBrowse(wxCommandEvent&) {
     const wxString workingDirectory = wxFileName::GetCwd();
     wxFileDialog dialog(this, _("Choose an asset"), workingDirectory, wxString(), wxFileSelectorDefaultWildcardStr,
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialog.ShowModal() != wxID_OK)
-    {
+    if (dialog.ShowModal() != wxID_OK) {
         return;
     }
     wxFileName chosen(dialog.GetPath());
@@ -55,10 +47,8 @@ void WxAssetPathPickerCtrl::OnBrowse(wxCommandEvent&)
     UpdateTextCtrlFromPicker();
 }
 
-void WxAssetPathPickerCtrl::ChangePath(const std::string& path)
-{
-    if (path == m_path)
-    {
+void WxAssetPathPickerCtrl::ChangePath(const std::string& path) {
+    if (path == m_path) {
         return;
     }
     m_path = path;

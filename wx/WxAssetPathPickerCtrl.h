@@ -16,8 +16,7 @@
 
 #include <wx/pickerbase.h>
 
-class WxAssetPathPickerCtrl : public wxPickerBase
-{
+class WxAssetPathPickerCtrl : public wxPickerBase {
 public:
     WxAssetPathPickerCtrl() = default;
 

@@ -9,8 +9,7 @@
 
 #include <wx/xrc/xmlres.h>
 
-class WxAssetPathPickerCtrlXmlHandler : public wxXmlResourceHandler
-{
+class WxAssetPathPickerCtrlXmlHandler : public wxXmlResourceHandler {
 public:
     WxAssetPathPickerCtrlXmlHandler();
 

@@ -8,8 +8,7 @@
 
 #include <wx/log.h>
 
-class WxEngineLog : public wxLog
-{
+class WxEngineLog : public wxLog {
 protected:
     void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo& info) override;
 };

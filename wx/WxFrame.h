@@ -22,8 +22,7 @@
 #include <wx/aui/framemanager.h>
 #include <wx/frame.h>
 
-class WxFrame : public wxFrame
-{
+class WxFrame : public wxFrame {
 public:
     explicit WxFrame(const std::string& resourceName);
     ~WxFrame() override;

@@ -7,10 +7,8 @@
 wxIMPLEMENT_DYNAMIC_CLASS(WxGuiWidgetOrderList, wxPanel);
 
 bool WxGuiWidgetOrderList::Create(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& position,
-                                  const wxSize& size, const wxString& name)
-{
-    if (!wxPanel::Create(parent, id, position, size, 0, name))
-    {
+                                  const wxSize& size, const wxString& name) {
+    if (!wxPanel::Create(parent, id, position, size, 0, name)) {
         return false;
     }
     SetLabel(label);

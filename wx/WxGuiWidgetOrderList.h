@@ -17,8 +17,7 @@
 class Widget;
 class wxListBox;
 
-class WxGuiWidgetOrderList : public wxPanel, public EventReceiver
-{
+class WxGuiWidgetOrderList : public wxPanel, public EventReceiver {
 public:
     WxGuiWidgetOrderList() = default;
 

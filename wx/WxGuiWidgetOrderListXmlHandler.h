@@ -7,8 +7,7 @@
 
 #include <wx/xrc/xmlres.h>
 
-class WxGuiWidgetOrderListXmlHandler : public wxXmlResourceHandler
-{
+class WxGuiWidgetOrderListXmlHandler : public wxXmlResourceHandler {
 public:
     WxGuiWidgetOrderListXmlHandler();
 

@@ -7,8 +7,7 @@
 
 #include <wx/filepicker.h>
 
-class WxLocalPathPickerCtrl : public wxFilePickerCtrl
-{
+class WxLocalPathPickerCtrl : public wxFilePickerCtrl {
 public:
     WxLocalPathPickerCtrl() = default;
 

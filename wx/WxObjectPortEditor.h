@@ -15,8 +15,7 @@
 
 class Port;
 
-class WxObjectPortEditor : public wxNavigationEnabled<wxWindow>, public EventReceiver
-{
+class WxObjectPortEditor : public wxNavigationEnabled<wxWindow>, public EventReceiver {
 public:
     WxObjectPortEditor() = default;
 

@@ -7,8 +7,7 @@
 
 #include <wx/xrc/xmlres.h>
 
-class WxObjectPortEditorXmlHandler : public wxXmlResourceHandler
-{
+class WxObjectPortEditorXmlHandler : public wxXmlResourceHandler {
 public:
     WxObjectPortEditorXmlHandler();
 

@@ -4,20 +4,17 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(WxRenderWindow, wxWindow);
 
-WxRenderWindow::WxRenderWindow()
-{
+WxRenderWindow::WxRenderWindow() {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &WxRenderWindow::OnPaint, this);
 }
 
 bool WxRenderWindow::Create(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style,
-                            const wxString& name)
-{
+                            const wxString& name) {
     return wxWindow::Create(parent, id, position, size, style, name);
 }
 
-void WxRenderWindow::OnPaint(wxPaintEvent&)
-{
+void WxRenderWindow::OnPaint(wxPaintEvent&) {
     // The toolkit requires a paint context to exist while a paint event is handled.
     wxPaintDC context(this);
     m_render.Raise();

@@ -11,8 +11,7 @@
 
 #include <wx/window.h>
 
-class WxRenderWindow : public wxWindow, public EventReceiver
-{
+class WxRenderWindow : public wxWindow, public EventReceiver {
 public:
     WxRenderWindow();
 

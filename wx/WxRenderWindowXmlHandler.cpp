@@ -2,18 +2,15 @@
 
 #include "wx/WxRenderWindow.h"
 
-WxRenderWindowXmlHandler::WxRenderWindowXmlHandler()
-{
+WxRenderWindowXmlHandler::WxRenderWindowXmlHandler() {
     AddWindowStyles();
 }
 
-bool WxRenderWindowXmlHandler::CanHandle(wxXmlNode* node)
-{
+bool WxRenderWindowXmlHandler::CanHandle(wxXmlNode* node) {
     return IsOfClass(node, "WxRenderWindow");
 }
 
-wxObject* WxRenderWindowXmlHandler::DoCreateResource()
-{
+wxObject* WxRenderWindowXmlHandler::DoCreateResource() {
     XRC_MAKE_INSTANCE(window, WxRenderWindow)
     window->Create(m_parentAsWindow, GetID(), GetPosition(), GetSize(), GetStyle(), GetName());
     SetupWindow(window);

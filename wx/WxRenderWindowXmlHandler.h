@@ -7,8 +7,7 @@
 
 #include <wx/xrc/xmlres.h>
 
-class WxRenderWindowXmlHandler : public wxXmlResourceHandler
-{
+class WxRenderWindowXmlHandler : public wxXmlResourceHandler {
 public:
     WxRenderWindowXmlHandler();
 

@@ -19,8 +19,7 @@
 // were built with compatible options before creating the application object.
 wxIMPLEMENT_APP_NO_MAIN(WxWidgetsApp);
 
-bool WxWidgetsApp::OnInit()
-{
+bool WxWidgetsApp::OnInit() {
     m_eventLoop = std::make_unique<WxWidgetsEventLoop>();
 
     delete wxLog::SetActiveTarget(new WxEngineLog);
@@ -37,22 +36,18 @@ bool WxWidgetsApp::OnInit()
 
     wxImage::AddHandler(new wxPNGHandler);
 
-    if (!resources->LoadAllFiles("xrc"))
-    {
+    if (!resources->LoadAllFiles("xrc")) {
         LogWarningLine("Couldn't load XRC files.");
     }
     return true;
 }
 
-void WxWidgetsApp::ExitMainLoop()
-{
-    if (m_eventLoop)
-    {
+void WxWidgetsApp::ExitMainLoop() {
+    if (m_eventLoop) {
         m_eventLoop->ScheduleExit();
     }
 }
 
-WxWidgetsApp& WxWidgetsApp::Get()
-{
+WxWidgetsApp& WxWidgetsApp::Get() {
     return wxGetApp();
 }

@@ -12,8 +12,7 @@
 
 #include <wx/app.h>
 
-class WxWidgetsApp : public wxApp
-{
+class WxWidgetsApp : public wxApp {
 public:
     // Creates the engine-driven event loop (replacing one made before), routes the toolkit's log
     // and message boxes to the engine's, registers the XRC and PNG handlers and loads every XRC

@@ -1,34 +1,28 @@
 #include "wx/WxWidgetsEventLoop.h"
 
-#include "engine/globals/EngineGlobals.h"
 #include "engine/base/Log.h"
+#include "engine/globals/EngineGlobals.h"
 
 #include <wx/app.h>
 
-bool WxWidgetsEventLoop::RunOnce()
-{
+bool WxWidgetsEventLoop::RunOnce() {
     return RunIteration(nullptr);
 }
 
-bool WxWidgetsEventLoop::WaitForEventsUntil(std::chrono::steady_clock::time_point deadline)
-{
+bool WxWidgetsEventLoop::WaitForEventsUntil(std::chrono::steady_clock::time_point deadline) {
     return RunIteration(&deadline);
 }
 
-void WxWidgetsEventLoop::FlushPendingEvents()
-{
+void WxWidgetsEventLoop::FlushPendingEvents() {
     wxEventLoopActivator activate(this);
     bool didWork = true;
-    while (didWork)
-    {
+    while (didWork) {
         didWork = false;
-        if (wxTheApp->HasPendingEvents())
-        {
+        if (wxTheApp->HasPendingEvents()) {
             wxTheApp->ProcessPendingEvents();
             didWork = true;
         }
-        if (Pending())
-        {
+        if (Pending()) {
             Dispatch();
             wxTheApp->RethrowStoredException();
             didWork = true;
@@ -37,39 +31,29 @@ void WxWidgetsEventLoop::FlushPendingEvents()
 }
 
 // The exit code has no use: the program always returns 0.
-void WxWidgetsEventLoop::ScheduleExit(int)
-{
+void WxWidgetsEventLoop::ScheduleExit(int) {
     m_shouldExit = true;
     WakeUp();
 }
 
-bool WxWidgetsEventLoop::RunIteration(const std::chrono::steady_clock::time_point* waitDeadline)
-{
-    if (IsRunning())
-    {
+bool WxWidgetsEventLoop::RunIteration(const std::chrono::steady_clock::time_point* waitDeadline) {
+    if (IsRunning()) {
         ReportAssertion("Can't reenter a message loop.", __FILE__, __LINE__);
         return false;
     }
     wxEventLoopActivator activate(this);
     bool handled = false;
-    try
-    {
-        if (IsMessageWaiting())
-        {
+    try {
+        if (IsMessageWaiting()) {
             handled = true;
             HandleWaitingMessage();
-        }
-        else if (waitDeadline != nullptr)
-        {
+        } else if (waitDeadline != nullptr) {
             handled = WaitForMessage(*waitDeadline);
         }
-        if (g_quitRequested)
-        {
+        if (g_quitRequested) {
             FlushPendingEvents();
         }
-    }
-    catch (...)
-    {
+    } catch (...) {
         HandleEscapedException();
     }
     return handled;
@@ -77,26 +61,21 @@ bool WxWidgetsEventLoop::RunIteration(const std::chrono::steady_clock::time_poin
 
 // Queuing a toolkit event or asking the loop to exit posts no system message on this platform
 // (the toolkit wakes itself through an idle source instead), so both count as waiting here.
-bool WxWidgetsEventLoop::IsMessageWaiting()
-{
+bool WxWidgetsEventLoop::IsMessageWaiting() {
     return m_shouldExit || Pending() || wxTheApp->HasPendingEvents();
 }
 
-void WxWidgetsEventLoop::HandleWaitingMessage()
-{
-    if (m_shouldExit)
-    {
+void WxWidgetsEventLoop::HandleWaitingMessage() {
+    if (m_shouldExit) {
         g_quitRequested = true;
         return;
     }
     wxTheApp->ProcessPendingEvents();
-    if (m_shouldExit)
-    {
+    if (m_shouldExit) {
         g_quitRequested = true;
         return;
     }
-    if (Pending())
-    {
+    if (Pending()) {
         Dispatch();
         wxTheApp->RethrowStoredException();
         NoteExitRequest();
@@ -104,11 +83,9 @@ void WxWidgetsEventLoop::HandleWaitingMessage()
 }
 
 // Sleeps in the toolkit's timed dispatch, which wakes for any system message, signal or timer.
-bool WxWidgetsEventLoop::WaitForMessage(std::chrono::steady_clock::time_point deadline)
-{
+bool WxWidgetsEventLoop::WaitForMessage(std::chrono::steady_clock::time_point deadline) {
     auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (remaining.count() <= 0)
-    {
+    if (remaining.count() <= 0) {
         return false;
     }
     const int dispatched = DispatchTimeout(static_cast<unsigned long>(remaining.count()));
@@ -119,27 +96,20 @@ bool WxWidgetsEventLoop::WaitForMessage(std::chrono::steady_clock::time_point de
 
 // The toolkit's dispatch on this platform cannot report a quit message (it reports one whenever
 // its own run loop is not running), so a handler that asked the loop to exit is what counts.
-void WxWidgetsEventLoop::NoteExitRequest()
-{
-    if (m_shouldExit)
-    {
+void WxWidgetsEventLoop::NoteExitRequest() {
+    if (m_shouldExit) {
         g_quitRequested = true;
     }
 }
 
 // Called inside a catch block: the application decides whether the loop goes on, ends, or lets
 // the exception continue outwards.
-void WxWidgetsEventLoop::HandleEscapedException()
-{
-    try
-    {
-        if (!wxTheApp->OnExceptionInMainLoop())
-        {
+void WxWidgetsEventLoop::HandleEscapedException() {
+    try {
+        if (!wxTheApp->OnExceptionInMainLoop()) {
             g_quitRequested = true;
         }
-    }
-    catch (...)
-    {
+    } catch (...) {
         OnExit();
         throw;
     }

@@ -19,8 +19,7 @@
 
 #include <wx/evtloop.h>
 
-class WxWidgetsEventLoop : public wxEventLoop
-{
+class WxWidgetsEventLoop : public wxEventLoop {
 public:
     // Handles what is waiting: queued toolkit events, then one system message. True when
     // something was waiting; false (and nothing changed) when the queue was empty.

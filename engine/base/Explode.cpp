@@ -6,34 +6,26 @@
 
 #include <cstring>
 
-std::vector<std::string> Explode(const char* cstr, const char* delimiter)
-{
+std::vector<std::string> Explode(const char* cstr, const char* delimiter) {
     ASSERT(cstr && delimiter);
     std::vector<std::string> pieces;
-    if (!cstr || !delimiter)
-    {
+    if (!cstr || !delimiter) {
         return pieces;
     }
     const size_t delimiterLength = std::strlen(delimiter);
     std::string piece;
-    for (const char* cursor = cstr; *cursor;)
-    {
-        if (delimiterLength > 0 && strncasecmp(cursor, delimiter, delimiterLength) == 0)
-        {
-            if (!piece.empty())
-            {
+    for (const char* cursor = cstr; *cursor;) {
+        if (delimiterLength > 0 && strncasecmp(cursor, delimiter, delimiterLength) == 0) {
+            if (!piece.empty()) {
                 pieces.push_back(std::move(piece));
                 piece.clear();
             }
             cursor += delimiterLength;
-        }
-        else
-        {
+        } else {
             piece += *cursor++;
         }
     }
-    if (!piece.empty())
-    {
+    if (!piece.empty()) {
         pieces.push_back(std::move(piece));
     }
     return pieces;

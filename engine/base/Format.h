@@ -17,29 +17,23 @@
 #include <string>
 #include <type_traits>
 
-namespace FormatDetail
-{
+namespace FormatDetail {
 // Enumerations are formatted as their numeric value.
-template<typename T>
-decltype(auto) ToFormattable(const T& value)
-{
-    if constexpr (std::is_enum_v<T>)
-    {
+template <typename T>
+decltype(auto) ToFormattable(const T& value) {
+    if constexpr (std::is_enum_v<T>) {
         return static_cast<std::underlying_type_t<T>>(value);
-    }
-    else
-    {
+    } else {
         return (value);
     }
 }
-}
+}  // namespace FormatDetail
 
 // Formats with type-erased arguments; argumentCount is the number of arguments passed.
 std::string FormatArguments(const char* format, fmt::printf_args arguments, int argumentCount);
 
-template<typename... Args>
-std::string Format(const char* format, const Args&... args)
-{
+template <typename... Args>
+std::string Format(const char* format, const Args&... args) {
     return FormatArguments(format, fmt::make_printf_args(FormatDetail::ToFormattable(args)...),
                            static_cast<int>(sizeof...(Args)));
 }

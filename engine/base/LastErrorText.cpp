@@ -2,7 +2,6 @@
 
 #include "platform/os/LastError.h"
 
-std::string GetLastErrorText()
-{
+std::string GetLastErrorText() {
     return LastError::GetText();
 }

@@ -4,15 +4,13 @@
 #include <string>
 #include <vector>
 
-enum ListDirectoryFlags
-{
-    LIST_RECURSIVE = 1,      // descend into subdirectories (not into linked ones)
-    LIST_NO_FILES = 2,       // leave files out
-    LIST_NO_DIRECTORIES = 4, // leave directories out
+enum ListDirectoryFlags {
+    LIST_RECURSIVE = 1,       // descend into subdirectories (not into linked ones)
+    LIST_NO_FILES = 2,        // leave files out
+    LIST_NO_DIRECTORIES = 4,  // leave directories out
 };
 
-struct ListDirectoryEntry
-{
+struct ListDirectoryEntry {
     std::string path;
     bool isDirectory = false;
 };

@@ -5,14 +5,10 @@
 
 #include <cstdio>
 
-void LogSink(const std::string& text)
-{
-    if (LogCapture* capture = LogCapture::GetActive())
-    {
+void LogSink(const std::string& text) {
+    if (LogCapture* capture = LogCapture::GetActive()) {
         capture->m_text += text;
-    }
-    else
-    {
+    } else {
         // A failed write (no terminal attached) is ignored; the debugger output still gets the text.
         std::fwrite(text.data(), 1, text.size(), stdout);
         std::fflush(stdout);
@@ -20,28 +16,23 @@ void LogSink(const std::string& text)
     Debugger::Output(text);
 }
 
-void AssertFailed(const char* message, const char* file, int line)
-{
-    if (LogCapture* capture = LogCapture::GetActive())
-    {
+void AssertFailed(const char* message, const char* file, int line) {
+    if (LogCapture* capture = LogCapture::GetActive()) {
         capture->m_assertions.emplace_back(message);
         return;
     }
     LogSink(std::string(message) + "\nFile: " + file + " Line: " + std::to_string(line) + "\n");
 }
 
-void ReportAssertion(const char* message, const char* file, int line)
-{
-    if (Debugger::IsPresent())
-    {
+void ReportAssertion(const char* message, const char* file, int line) {
+    if (Debugger::IsPresent()) {
         Debugger::Break();
         return;
     }
     AssertFailed(message, file, line);
 }
 
-void LogErrorLineText(const std::string& line)
-{
+void LogErrorLineText(const std::string& line) {
     LogSink(line);
     ReportAssertion(line.c_str(), __FILE__, __LINE__);
 }

@@ -35,41 +35,34 @@ void ReportAssertion(const char* message, const char* file, int line);
 // Writes an error line that is already prefixed and ended, then breaks or reports it.
 void LogErrorLineText(const std::string& line);
 
-template<typename... Args>
-void Log(const char* format, const Args&... args)
-{
+template <typename... Args>
+void Log(const char* format, const Args&... args) {
     LogSink(Format(format, args...));
 }
 
-template<typename... Args>
-void LogLine(const char* format, const Args&... args)
-{
+template <typename... Args>
+void LogLine(const char* format, const Args&... args) {
     LogSink(Format(format, args...) + "\n");
 }
 
-template<typename... Args>
-void LogWarning(const char* format, const Args&... args)
-{
+template <typename... Args>
+void LogWarning(const char* format, const Args&... args) {
     LogSink("Warning: " + Format(format, args...));
 }
 
-template<typename... Args>
-void LogWarningLine(const char* format, const Args&... args)
-{
+template <typename... Args>
+void LogWarningLine(const char* format, const Args&... args) {
     LogSink("Warning: " + Format(format, args...) + "\n");
 }
 
-template<typename... Args>
-void LogError(const char* format, const Args&... args)
-{
+template <typename... Args>
+void LogError(const char* format, const Args&... args) {
     LogErrorLineText("Error: " + Format(format, args...) + "\n");
 }
 
-#define ASSERT(condition)                                         \
-    do                                                            \
-    {                                                             \
-        if (!(condition))                                         \
-        {                                                         \
-            ReportAssertion(#condition, __FILE__, __LINE__);      \
-        }                                                         \
+#define ASSERT(condition)                                    \
+    do {                                                     \
+        if (!(condition)) {                                  \
+            ReportAssertion(#condition, __FILE__, __LINE__); \
+        }                                                    \
     } while (false)

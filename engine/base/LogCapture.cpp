@@ -1,29 +1,23 @@
 #include "engine/base/LogCapture.h"
 
-LogCapture::LogCapture()
-    : m_previous(Active())
-{
+LogCapture::LogCapture() : m_previous(Active()) {
     Active() = this;
 }
 
-LogCapture::~LogCapture()
-{
+LogCapture::~LogCapture() {
     Active() = m_previous;
 }
 
-void LogCapture::Clear()
-{
+void LogCapture::Clear() {
     m_text.clear();
     m_assertions.clear();
 }
 
-LogCapture* LogCapture::GetActive()
-{
+LogCapture* LogCapture::GetActive() {
     return Active();
 }
 
-LogCapture*& LogCapture::Active()
-{
+LogCapture*& LogCapture::Active() {
     static LogCapture* active = nullptr;
     return active;
 }

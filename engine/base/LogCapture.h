@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-class LogCapture
-{
+class LogCapture {
 public:
     LogCapture();
     ~LogCapture();

@@ -8,46 +8,36 @@
 #include <algorithm>
 #include <cstring>
 
-namespace
-{
+namespace {
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 }
 
-Parser::Parser(const std::string& delimiters, ParserMode mode)
-    : m_mode(mode), m_delimiters(delimiters)
-{
-    for (const char ch : m_delimiters)
-    {
+Parser::Parser(const std::string& delimiters, ParserMode mode) : m_mode(mode), m_delimiters(delimiters) {
+    for (const char ch : m_delimiters) {
         m_isDelimiter[static_cast<unsigned char>(ch)] = true;
         m_needsAttention[static_cast<unsigned char>(ch)] = true;
     }
-    for (const unsigned char ch : {'"', '/', '\\', '\n'})
-    {
+    for (const unsigned char ch : {'"', '/', '\\', '\n'}) {
         m_needsAttention[ch] = true;
     }
-    if (m_mode == PARSER_PUNCTUATION)
-    {
+    if (m_mode == PARSER_PUNCTUATION) {
         m_needsAttention[static_cast<unsigned char>(':')] = true;
         m_needsAttention[static_cast<unsigned char>(';')] = true;
     }
-    for (const unsigned char ch : {'"', '/', '\n'})
-    {
+    for (const unsigned char ch : {'"', '/', '\n'}) {
         m_needsAttentionUntil[ch] = true;
     }
-    for (const unsigned char ch : {'"', '\\', '\n'})
-    {
+    for (const unsigned char ch : {'"', '\\', '\n'}) {
         m_needsAttentionQuoted[ch] = true;
     }
 }
 
 Parser::Parser(std::string text, std::string name, const std::string& delimiters, ParserMode mode)
-    : Parser(delimiters, mode)
-{
+    : Parser(delimiters, mode) {
     SetText(std::move(text), std::move(name));
 }
 
-void Parser::Reset()
-{
+void Parser::Reset() {
     m_name.clear();
     m_text.clear();
     m_position = 0;
@@ -57,33 +47,28 @@ void Parser::Reset()
     m_bracesIndexed = false;
 }
 
-void Parser::SetText(std::string text, std::string name)
-{
+void Parser::SetText(std::string text, std::string name) {
     Reset();
     m_name = std::move(name);
     m_text = std::move(text);
     m_end = static_cast<int>(m_text.size());
 }
 
-bool Parser::LoadFile(const std::string& path)
-{
+bool Parser::LoadFile(const std::string& path) {
     Reset();
     m_name = path;
     m_text = ReadWholeFileText(path);
     m_end = static_cast<int>(m_text.size());
-    if (m_text.empty())
-    {
+    if (m_text.empty()) {
         return false;
     }
-    if (m_text.compare(0, 3, kByteOrderMark) == 0)
-    {
+    if (m_text.compare(0, 3, kByteOrderMark) == 0) {
         m_position = 3;
     }
     return true;
 }
 
-std::string Parser::NextToken()
-{
+std::string Parser::NextToken() {
     // The usual token, a plain word ended by a delimiter, ":", ";" or the end, is taken at once;
     // anything else goes through the full rules.
     SkipDelimiters();
@@ -92,11 +77,9 @@ std::string Parser::NextToken()
     const char stop = end < GetTextLength() ? m_text[end] : '\0';
     const bool endsWord = end >= GetTextLength() || (stop != '"' && stop != '/' && IsDelimiter(stop)) ||
                           (m_mode == PARSER_PUNCTUATION && (stop == ':' || stop == ';'));
-    if (end > start && endsWord)
-    {
+    if (end > start && endsWord) {
         m_position = end;
-        if (stop == '\n')
-        {
+        if (stop == '\n') {
             ++m_line;
         }
         return m_text.substr(static_cast<size_t>(start), static_cast<size_t>(end - start));
@@ -104,15 +87,13 @@ std::string Parser::NextToken()
     return ReadToken(false, '\0');
 }
 
-std::string Parser::ReadUntil(char terminator)
-{
+std::string Parser::ReadUntil(char terminator) {
     // The terminator joins the characters that need attention for the length of this read.
     bool& attention = m_needsAttentionUntil[static_cast<unsigned char>(terminator)];
     const bool marked = attention;
     attention = true;
     std::string value;
-    if (!ReadSimpleValue(terminator, value))
-    {
+    if (!ReadSimpleValue(terminator, value)) {
         value = ReadToken(true, terminator);
     }
     attention = marked;
@@ -123,10 +104,8 @@ std::string Parser::ReadUntil(char terminator)
 // The usual value, a plain run or one quoted run without escapes, that the terminator follows
 // (after blanks, for the quoted run), is taken at once; false, with nothing read, for anything
 // that needs the full rules.
-bool Parser::ReadSimpleValue(char terminator, std::string& value)
-{
-    if (terminator == '"' || terminator == '/')
-    {
+bool Parser::ReadSimpleValue(char terminator, std::string& value) {
+    if (terminator == '"' || terminator == '/') {
         return false;
     }
     SkipDelimiters();
@@ -134,34 +113,26 @@ bool Parser::ReadSimpleValue(char terminator, std::string& value)
     int start = m_position;
     int end = 0;
     int next = 0;
-    if (start < length && m_text[start] == '"')
-    {
-        if (m_mode == PARSER_KEEP_QUOTES)
-        {
+    if (start < length && m_text[start] == '"') {
+        if (m_mode == PARSER_KEEP_QUOTES) {
             return false;
         }
         ++start;
         end = SkipPlainCharacters(start, m_needsAttentionQuoted);
-        if (end >= length || m_text[end] != '"')
-        {
+        if (end >= length || m_text[end] != '"') {
             return false;
         }
         next = end + 1;
-        while (next < length && (m_text[next] == ' ' || m_text[next] == '\t'))
-        {
+        while (next < length && (m_text[next] == ' ' || m_text[next] == '\t')) {
             ++next;
         }
-    }
-    else
-    {
+    } else {
         end = next = SkipPlainCharacters(start, m_needsAttentionUntil);
     }
-    if (next >= length || m_text[next] != terminator)
-    {
+    if (next >= length || m_text[next] != terminator) {
         return false;
     }
-    if (next > m_position && terminator == '\n')
-    {
+    if (next > m_position && terminator == '\n') {
         ++m_line;
     }
     m_position = next;
@@ -169,24 +140,20 @@ bool Parser::ReadSimpleValue(char terminator, std::string& value)
     return true;
 }
 
-bool Parser::ExpectToken(const std::string& expected)
-{
-    if (NextIsLonePunctuation(expected))
-    {
+bool Parser::ExpectToken(const std::string& expected) {
+    if (NextIsLonePunctuation(expected)) {
         Advance();
         return true;
     }
     const std::string token = NextToken();
-    if (token == expected)
-    {
+    if (token == expected) {
         return true;
     }
     LogError("%s Expected token '%s' and got '%s'.\n", GetContextPrefix(), expected, token);
     return false;
 }
 
-bool Parser::ReadBlock(std::string& block)
-{
+bool Parser::ReadBlock(std::string& block) {
     const int start = m_position;
     const Block entered = EnterBlock();
     block.assign(m_text, static_cast<size_t>(start), static_cast<size_t>(entered.end - start));
@@ -194,50 +161,39 @@ bool Parser::ReadBlock(std::string& block)
     return entered.closed;
 }
 
-Parser::Block Parser::EnterBlock()
-{
+Parser::Block Parser::EnterBlock() {
     const int end = FindBlockEnd(m_position);
     const Block block{end < 0 ? m_end : end, m_end, end >= 0};
     m_end = block.end;
     return block;
 }
 
-void Parser::LeaveBlock(const Block& block)
-{
-    while (m_position < block.end)
-    {
+void Parser::LeaveBlock(const Block& block) {
+    while (m_position < block.end) {
         Advance();
     }
     m_end = block.outerEnd;
-    if (block.closed)
-    {
+    if (block.closed) {
         Advance();
     }
 }
 
 // The position of the "}" that closes a block whose body starts at start, or -1 when the
 // readable text ends first. Only braces count: quotes and comments are not looked at.
-int Parser::FindBlockEnd(int start)
-{
-    if (start > 0 && m_text[start - 1] == '{')
-    {
+int Parser::FindBlockEnd(int start) {
+    if (start > 0 && m_text[start - 1] == '{') {
         // The usual case: the body follows a "{" of the text, whose match is known.
         IndexBraces();
         const auto brace = std::lower_bound(m_braces.begin(), m_braces.end(), std::make_pair(start - 1, -1));
-        if (brace != m_braces.end() && brace->first == start - 1)
-        {
+        if (brace != m_braces.end() && brace->first == start - 1) {
             return brace->second < m_end ? brace->second : -1;
         }
     }
     int depth = 0;
-    for (int position = start; position < m_end; ++position)
-    {
-        if (m_text[position] == '{')
-        {
+    for (int position = start; position < m_end; ++position) {
+        if (m_text[position] == '{') {
             ++depth;
-        }
-        else if (m_text[position] == '}' && --depth < 0)
-        {
+        } else if (m_text[position] == '}' && --depth < 0) {
             return position;
         }
     }
@@ -247,10 +203,8 @@ int Parser::FindBlockEnd(int start)
 // Pairs every brace of the whole text in one pass. Braces pair the same way inside any block:
 // a block's body holds balanced braces, so the match of a "{" in it lies in it too. Braces are
 // few, so the text is searched for each kind with memchr rather than looked at byte by byte.
-void Parser::IndexBraces()
-{
-    if (m_bracesIndexed)
-    {
+void Parser::IndexBraces() {
+    if (m_bracesIndexed) {
         return;
     }
     m_bracesIndexed = true;
@@ -263,18 +217,13 @@ void Parser::IndexBraces()
     std::vector<size_t> open;
     const char* nextOpen = next(begin, '{');
     const char* nextClose = next(begin, '}');
-    while (nextOpen != end || nextClose != end)
-    {
-        if (nextOpen < nextClose)
-        {
+    while (nextOpen != end || nextClose != end) {
+        if (nextOpen < nextClose) {
             open.push_back(m_braces.size());
             m_braces.emplace_back(static_cast<int>(nextOpen - begin), -1);
             nextOpen = next(nextOpen + 1, '{');
-        }
-        else
-        {
-            if (!open.empty())
-            {
+        } else {
+            if (!open.empty()) {
                 m_braces[open.back()].second = static_cast<int>(nextClose - begin);
                 open.pop_back();
             }
@@ -283,12 +232,10 @@ void Parser::IndexBraces()
     }
 }
 
-std::string Parser::ReadRestOfLine()
-{
+std::string Parser::ReadRestOfLine() {
     const int start = m_position;
     const int length = GetTextLength();
-    while (m_position < length && m_text[m_position] != '\n')
-    {
+    while (m_position < length && m_text[m_position] != '\n') {
         Advance();
     }
     return Trim(std::string_view(m_text).substr(start, m_position - start));
@@ -298,30 +245,24 @@ std::string Parser::ReadRestOfLine()
 // around it alone tell: after the delimiters comes a ";" (always a token of its own), or a ":"
 // followed by the end, a delimiter, ":" or ";". Definition bodies are full of these separators.
 // Skips the delimiters; the caller consumes the character.
-bool Parser::NextIsLonePunctuation(const std::string& expected)
-{
-    if (m_mode != PARSER_PUNCTUATION || expected.size() != 1 || (expected[0] != ':' && expected[0] != ';'))
-    {
+bool Parser::NextIsLonePunctuation(const std::string& expected) {
+    if (m_mode != PARSER_PUNCTUATION || expected.size() != 1 || (expected[0] != ':' && expected[0] != ';')) {
         return false;
     }
     SkipDelimiters();
     const int length = GetTextLength();
-    if (m_position >= length || m_text[m_position] != expected[0])
-    {
+    if (m_position >= length || m_text[m_position] != expected[0]) {
         return false;
     }
-    if (expected[0] == ';' || m_position + 1 >= length)
-    {
+    if (expected[0] == ';' || m_position + 1 >= length) {
         return true;
     }
     const char following = m_text[m_position + 1];
     return following == ':' || following == ';' || IsDelimiter(following);
 }
 
-std::string Parser::GetContextPrefix() const
-{
-    if (m_name.empty())
-    {
+std::string Parser::GetContextPrefix() const {
+    if (m_name.empty()) {
         return std::string();
     }
     return Format("%s(%i): ", ResolveDisplayPath(m_name), m_line);
@@ -330,8 +271,7 @@ std::string Parser::GetContextPrefix() const
 // The tokenizing routine behind NextToken (terminator unused) and ReadUntil. Characters that are
 // kept as they stand are appended a stretch at a time: [pending, position) is read and not yet
 // appended, so a token without escapes or comments costs one copy.
-std::string Parser::ReadToken(bool useTerminator, char terminator)
-{
+std::string Parser::ReadToken(bool useTerminator, char terminator) {
     std::string out;
     SkipDelimiters();
     const int length = GetTextLength();
@@ -344,71 +284,56 @@ std::string Parser::ReadToken(bool useTerminator, char terminator)
         out.append(m_text, pending, m_position - pending);
         pending = m_position;
     };
-    const auto hasText = [&]() { return !out.empty() || pending < m_position; };
-    while (m_position < length)
-    {
+    const auto hasText = [&]() {
+        return !out.empty() || pending < m_position;
+    };
+    while (m_position < length) {
         const int runStart = m_position;
         m_position = SkipPlainCharacters(runStart, inQuotes ? m_needsAttentionQuoted : attentionOutside);
-        if (m_position >= length)
-        {
+        if (m_position >= length) {
             break;
         }
-        if (m_position > runStart && m_text[m_position] == '\n')
-        {
+        if (m_position > runStart && m_text[m_position] == '\n') {
             ++m_line;
         }
 
         const char ch = m_text[m_position];
         if (!inQuotes && ch == '/' && m_position + 1 < length &&
-            (m_text[m_position + 1] == '/' || m_text[m_position + 1] == '*'))
-        {
+            (m_text[m_position + 1] == '/' || m_text[m_position + 1] == '*')) {
             appendPending();
             SkipComment(out.empty() || useTerminator);
             pending = m_position;
             continue;
         }
-        if (ch == '"')
-        {
-            if (processEscapes)
-            {
+        if (ch == '"') {
+            if (processEscapes) {
                 appendPending();  // the quote itself is dropped
             }
             const bool endsToken = inQuotes && processEscapes && !useTerminator;
             inQuotes = !inQuotes;
             Advance();
-            if (processEscapes)
-            {
+            if (processEscapes) {
                 pending = m_position;
             }
-            if (endsToken)
-            {
+            if (endsToken) {
                 break;
             }
-        }
-        else if (punctuation && !inQuotes && (ch == ':' || ch == ';'))
-        {
-            if (hasText())
-            {
+        } else if (punctuation && !inQuotes && (ch == ':' || ch == ';')) {
+            if (hasText()) {
                 break;
             }
             Advance();
-            if (ch == ';')
-            {
+            if (ch == ';') {
                 break;
             }
-        }
-        else if (inQuotes && processEscapes && ch == '\\')
-        {
+        } else if (inQuotes && processEscapes && ch == '\\') {
             appendPending();
             AppendEscape(out);
             Advance();
             pending = m_position;
-        }
-        else
-        {
+        } else {
             const bool stops = useTerminator ? ch == terminator : IsDelimiter(ch);
-            if (stops && !inQuotes)
-            {
+            if (stops && !inQuotes) {
                 break;
             }
             Advance();
@@ -421,55 +346,48 @@ std::string Parser::ReadToken(bool useTerminator, char terminator)
 // With the position on a backslash inside quotes: a known escape is decoded and the position
 // left on its letter; any other character is reported and kept, after the backslash, for the
 // next step to append.
-void Parser::AppendEscape(std::string& out)
-{
-    if (m_position + 1 >= GetTextLength())
-    {
+void Parser::AppendEscape(std::string& out) {
+    if (m_position + 1 >= GetTextLength()) {
         out += '\\';
         return;
     }
     const char escaped = m_text[m_position + 1];
-    switch (escaped)
-    {
-    case '"':
-    case '\\':
-        out += escaped;
-        break;
-    case 'n':
-        out += '\n';
-        break;
-    case 'r':
-        out += '\r';
-        break;
-    case 't':
-        out += '\t';
-        break;
-    default:
-        LogLine("%s(%i): Invalid escape sequence '\\%c' found.", ResolveDisplayPath(m_name),
-                m_line + (escaped == '\n' ? 1 : 0), escaped);
-        out += '\\';
-        return;
+    switch (escaped) {
+        case '"':
+        case '\\':
+            out += escaped;
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        default:
+            LogLine("%s(%i): Invalid escape sequence '\\%c' found.", ResolveDisplayPath(m_name),
+                    m_line + (escaped == '\n' ? 1 : 0), escaped);
+            out += '\\';
+            return;
     }
     Advance();
 }
 
-void Parser::Advance()
-{
+void Parser::Advance() {
     ++m_position;
-    if (m_position < GetTextLength() && m_text[m_position] == '\n')
-    {
+    if (m_position < GetTextLength() && m_text[m_position] == '\n') {
         ++m_line;
     }
 }
 
-void Parser::SkipDelimiters()
-{
+void Parser::SkipDelimiters() {
     const char* text = m_text.data();
     const int length = GetTextLength();
     int position = m_position;
     int line = m_line;
-    while (position < length && IsDelimiter(text[position]))
-    {
+    while (position < length && IsDelimiter(text[position])) {
         ++position;
         line += position < length && text[position] == '\n';
     }
@@ -479,13 +397,11 @@ void Parser::SkipDelimiters()
 
 // The position of the first character at or after start that is marked in attention, or the
 // length.
-int Parser::SkipPlainCharacters(int start, const bool* attention) const
-{
+int Parser::SkipPlainCharacters(int start, const bool* attention) const {
     const char* text = m_text.data();
     const int length = GetTextLength();
     int position = start;
-    while (position < length && !attention[static_cast<unsigned char>(text[position])])
-    {
+    while (position < length && !attention[static_cast<unsigned char>(text[position])]) {
         ++position;
     }
     return position;
@@ -496,31 +412,25 @@ int Parser::SkipPlainCharacters(int start, const bool* attention) const
 // joins. A line comment stops on its line end, which ends a word begun before the comment; the
 // delimiters after it are skipped only where they could not end anything: before any token text,
 // and inside a value read up to a terminator.
-void Parser::SkipComment(bool skipFollowingDelimiters)
-{
+void Parser::SkipComment(bool skipFollowingDelimiters) {
     const int length = GetTextLength();
     const bool blockComment = m_text[m_position + 1] == '*';
     Advance();
     Advance();
-    if (blockComment)
-    {
-        while (m_position + 1 < length && !(m_text[m_position] == '*' && m_text[m_position + 1] == '/'))
-        {
+    if (blockComment) {
+        while (m_position + 1 < length && !(m_text[m_position] == '*' && m_text[m_position + 1] == '/')) {
             Advance();
         }
-        for (int i = 0; i < 2 && m_position < length; ++i)
-        {
+        for (int i = 0; i < 2 && m_position < length; ++i) {
             Advance();
         }
         SkipDelimiters();
         return;
     }
-    while (m_position < length && m_text[m_position] != '\n')
-    {
+    while (m_position < length && m_text[m_position] != '\n') {
         Advance();
     }
-    if (skipFollowingDelimiters)
-    {
+    if (skipFollowingDelimiters) {
         SkipDelimiters();
     }
 }

@@ -28,15 +28,13 @@
 #include <utility>
 #include <vector>
 
-enum ParserMode
-{
+enum ParserMode {
     PARSER_PLAIN = 0,
     PARSER_KEEP_QUOTES = 1,
     PARSER_PUNCTUATION = 4,
 };
 
-class Parser
-{
+class Parser {
 public:
     Parser(const std::string& delimiters, ParserMode mode);
     Parser(std::string text, std::string name, const std::string& delimiters, ParserMode mode);
@@ -70,8 +68,7 @@ public:
 
     // A block read in place: EnterBlock narrows the text to a block's body, LeaveBlock widens it
     // again. Reading a nested body this way costs no copy and no second pass over its characters.
-    struct Block
-    {
+    struct Block {
         int end;       // the position of the closing "}", or the outer end when there is none
         int outerEnd;  // the end of the readable text before the block was entered
         bool closed;   // a matching "}" was found

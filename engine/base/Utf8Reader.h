@@ -7,8 +7,7 @@
 
 #include <cstdint>
 
-class Utf8Reader
-{
+class Utf8Reader {
 public:
     explicit Utf8Reader(const char* text) : m_cursor(text) {}
 

@@ -2,11 +2,9 @@
 
 #include "engine/base/Log.h"
 
-bool WildcardMatch(const char* search, const char* pattern)
-{
+bool WildcardMatch(const char* search, const char* pattern) {
     ASSERT(search && pattern);
-    if (!search || !pattern || !*search || !*pattern)
-    {
+    if (!search || !pattern || !*search || !*pattern) {
         return false;
     }
     // Greedy matching that remembers only the last "*": when a later literal part fails, that "*"
@@ -14,45 +12,32 @@ bool WildcardMatch(const char* search, const char* pattern)
     // since the last one can absorb whatever they would have, so no choice is revisited twice.
     const char* lastStar = nullptr;
     const char* resumeSearch = nullptr;
-    while (*search)
-    {
-        if (*pattern == '*')
-        {
+    while (*search) {
+        if (*pattern == '*') {
             lastStar = pattern++;
             resumeSearch = search;
-        }
-        else if (*pattern == *search)
-        {
+        } else if (*pattern == *search) {
             ++pattern;
             ++search;
-        }
-        else if (lastStar)
-        {
+        } else if (lastStar) {
             pattern = lastStar + 1;
             search = ++resumeSearch;
-        }
-        else
-        {
+        } else {
             return false;
         }
     }
-    while (*pattern == '*')
-    {
+    while (*pattern == '*') {
         ++pattern;
     }
     return *pattern == '\0';
 }
 
-bool MatchesAnyWildcard(const std::string& name, const std::vector<std::string>& patterns)
-{
-    if (patterns.empty())
-    {
+bool MatchesAnyWildcard(const std::string& name, const std::vector<std::string>& patterns) {
+    if (patterns.empty()) {
         return true;
     }
-    for (const std::string& pattern : patterns)
-    {
-        if (WildcardMatch(name.c_str(), pattern.c_str()))
-        {
+    for (const std::string& pattern : patterns) {
+        if (WildcardMatch(name.c_str(), pattern.c_str())) {
             return true;
         }
     }

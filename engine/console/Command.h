@@ -9,10 +9,10 @@
 // when it is destroyed. Commands cannot be copied.
 #pragma once
 
+#include "engine/base/ci_string.h"
 #include "engine/console/CommandArgs.h"
 #include "engine/console/CommandHandler.h"
 #include "engine/events/Event.h"
-#include "engine/base/ci_string.h"
 
 #include <string>
 #include <vector>

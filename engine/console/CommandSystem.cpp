@@ -1,9 +1,9 @@
 #include "engine/console/CommandSystem.h"
 
-#include "engine/console/Command.h"
-#include "engine/console/CommandArgs.h"
 #include "engine/base/Log.h"
 #include "engine/base/Parser.h"
+#include "engine/console/Command.h"
+#include "engine/console/CommandArgs.h"
 
 #include <algorithm>
 #include <utility>

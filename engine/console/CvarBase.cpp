@@ -1,7 +1,7 @@
 #include "engine/console/CvarBase.h"
 
-#include "engine/console/CvarSystem.h"
 #include "engine/base/Parser.h"
+#include "engine/console/CvarSystem.h"
 
 CvarBase::CvarBase(const char* name, const char* description, int flags, const char* aliasText)
     : m_name(name), m_description(description), m_flags(flags) {

@@ -9,8 +9,8 @@
 // destructor). Declare one through Cvar<T>.
 #pragma once
 
-#include "engine/events/Event.h"
 #include "engine/base/ci_string.h"
+#include "engine/events/Event.h"
 
 #include <string>
 #include <vector>

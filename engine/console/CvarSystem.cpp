@@ -1,9 +1,9 @@
 #include "engine/console/CvarSystem.h"
 
+#include "engine/base/Log.h"
 #include "engine/console/Command.h"
 #include "engine/console/CommandSystem.h"
 #include "engine/console/CvarBase.h"
-#include "engine/base/Log.h"
 
 #include <algorithm>
 #include <utility>
@@ -110,7 +110,6 @@ void CvarSystem::OnSetCommand(const CommandArgs& args) {
     cvar->SetFromString(args[1]);
 }
 
-void CvarSystem::OnSetCommandAutoComplete(const CommandArgs&, const ci_string& partial,
-                                         std::vector<std::string>& out) {
+void CvarSystem::OnSetCommandAutoComplete(const CommandArgs&, const ci_string& partial, std::vector<std::string>& out) {
     CompleteCvarNames(partial, out);
 }

@@ -12,9 +12,9 @@
 // Main thread only.
 #pragma once
 
+#include "engine/base/ci_string.h"
 #include "engine/console/CommandArgs.h"
 #include "engine/events/EventReceiver.h"
-#include "engine/base/ci_string.h"
 
 #include <map>
 #include <string>
@@ -52,8 +52,7 @@ public:
 
 private:
     void OnSetCommand(const CommandArgs& args);
-    void OnSetCommandAutoComplete(const CommandArgs& args, const ci_string& partial,
-                                  std::vector<std::string>& out);
+    void OnSetCommandAutoComplete(const CommandArgs& args, const ci_string& partial, std::vector<std::string>& out);
 
     std::vector<CvarBase*> m_cvars;
     std::map<ci_string, CvarBase*> m_names;

@@ -11,9 +11,9 @@
 #include "engine/console/FlexVector2.h"
 
 extern Cvar<bool> sys_debug;
-extern Cvar<bool> app_fullScreen;                          // alias r_fullScreen
-extern Cvar<FlexVector2<int>> app_fullScreenResolution;   // (-1, -1): the desktop's resolution
-extern Cvar<int> app_fullScreenRefreshRate;                // -1: the desktop's refresh rate
+extern Cvar<bool> app_fullScreen;                        // alias r_fullScreen
+extern Cvar<FlexVector2<int>> app_fullScreenResolution;  // (-1, -1): the desktop's resolution
+extern Cvar<int> app_fullScreenRefreshRate;              // -1: the desktop's refresh rate
 extern Cvar<FlexVector2<int>> app_windowedResolution;
 extern Cvar<FlexVector2<float>> app_minMaxAspectRatio;
 extern Cvar<bool> app_askFullScreenOrWindowed;

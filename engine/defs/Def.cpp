@@ -1,11 +1,11 @@
 #include "engine/defs/Def.h"
 
+#include "engine/base/Log.h"
+#include "engine/base/Parser.h"
 #include "engine/defs/DefFile.h"
 #include "engine/defs/DefKeyValue.h"
 #include "engine/defs/DefReader.h"
 #include "engine/defs/DefSystem.h"
-#include "engine/base/Log.h"
-#include "engine/base/Parser.h"
 #include "engine/defs/StringPool.h"
 
 #include <algorithm>
@@ -52,7 +52,9 @@ std::shared_ptr<Def> Def::FindChild(std::string_view name, int flags) const {
 }
 
 Def* Def::FindChildDef(std::string_view name, int flags) const {
-    const auto usable = [flags](const Def& child) { return (flags & FIND_INCLUDE_REMOVED) != 0 || child.IsUsable(); };
+    const auto usable = [flags](const Def& child) {
+        return (flags & FIND_INCLUDE_REMOVED) != 0 || child.IsUsable();
+    };
     for (const Def* def = this; def != nullptr; def = def->m_parent.get()) {
         if (Def* child = def->m_childIndex.FindFirst(name, def->m_children, usable)) {
             return child;

@@ -77,11 +77,11 @@ public:
     // Drops every pair, takes the header's values, attaches to owner and parses the body. This is
     // how a def is first filled and how a re-read def is refilled in place. line: the header's
     // line; bodyLine: the line on which the body text starts.
-    void Init(const std::shared_ptr<DefFile>& file, std::string_view name, std::string_view parentName,
-              Def* owner, std::string body, int line, int bodyLine);
+    void Init(const std::shared_ptr<DefFile>& file, std::string_view name, std::string_view parentName, Def* owner,
+              std::string body, int line, int bodyLine);
     // Init without the body: the reader parses the body in place afterwards.
-    void SetHeader(const std::shared_ptr<DefFile>& file, std::string_view name, std::string_view parentName,
-                   Def* owner, int line);
+    void SetHeader(const std::shared_ptr<DefFile>& file, std::string_view name, std::string_view parentName, Def* owner,
+                   int line);
 
     // Reads key/values and nested defs from body text and adds them after those the def has.
     // firstLine: the line on which the text starts, from which messages count.

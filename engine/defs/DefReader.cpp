@@ -1,11 +1,11 @@
 #include "engine/defs/DefReader.h"
 
-#include "engine/defs/Def.h"
-#include "engine/defs/DefFile.h"
-#include "engine/defs/DefSystem.h"
 #include "engine/base/Log.h"
 #include "engine/base/Parser.h"
 #include "engine/base/Paths.h"
+#include "engine/defs/Def.h"
+#include "engine/defs/DefFile.h"
+#include "engine/defs/DefSystem.h"
 
 namespace {
 

@@ -1,23 +1,22 @@
 #include "engine/defs/DefSystem.h"
 
-#include "engine/defs/Def.h"
-#include "engine/defs/DefFile.h"
-#include "engine/defs/DefReader.h"
-#include "engine/defs/DefWriter.h"
 #include "engine/base/ListDirectory.h"
 #include "engine/base/Log.h"
 #include "engine/base/Parser.h"
 #include "engine/base/Paths.h"
-#include "engine/defs/StringPool.h"
 #include "engine/base/WholeFile.h"
+#include "engine/defs/Def.h"
+#include "engine/defs/DefFile.h"
+#include "engine/defs/DefReader.h"
+#include "engine/defs/DefWriter.h"
+#include "engine/defs/StringPool.h"
 #include "platform/os/FileAttributes.h"
 
 #include <algorithm>
 #include <string_view>
 
 Cvar<bool> def_allowMultipleDefsWithSameName("def_allowMultipleDefsWithSameName",
-                                             "Set to true to allow multiple defs to have the same name.", 0, "",
-                                             false);
+                                             "Set to true to allow multiple defs to have the same name.", 0, "", false);
 
 namespace {
 
@@ -228,7 +227,8 @@ void DefSystem::ReparseAndRemoveMissing(const std::shared_ptr<DefFile>& file, st
 
 bool DefSystem::WriteDef(const std::string& lookupName, const std::string& writtenName, std::string filePath,
                          const std::string& restText, Def* owner) {
-    const std::shared_ptr<Def> existing = FindDef(owner != nullptr ? owner->GetFullName() + "." + lookupName : lookupName);
+    const std::shared_ptr<Def> existing =
+        FindDef(owner != nullptr ? owner->GetFullName() + "." + lookupName : lookupName);
     if (existing && existing->m_file) {
         filePath = existing->m_file->m_path;
     }

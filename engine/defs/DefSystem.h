@@ -14,10 +14,10 @@
 // Other instances (tests, tools) tear their defs down when destroyed. Main thread only.
 #pragma once
 
+#include "engine/base/ci_string.h"
 #include "engine/console/Cvar.h"
 #include "engine/defs/NoCaseName.h"
 #include "engine/defs/PooledString.h"
-#include "engine/base/ci_string.h"
 
 #include <map>
 #include <memory>

@@ -1,10 +1,10 @@
 #include "engine/defs/DefWriter.h"
 
-#include "engine/defs/Def.h"
-#include "engine/defs/DefReader.h"
 #include "engine/base/Log.h"
 #include "engine/base/Parser.h"
 #include "engine/base/ci_string.h"
+#include "engine/defs/Def.h"
+#include "engine/defs/DefReader.h"
 
 #include <vector>
 
@@ -111,12 +111,24 @@ std::string DefWriter::QuoteValue(std::string_view value) {
     std::string quoted = "\"";
     for (char ch : value) {
         switch (ch) {
-            case '"': quoted += "\\\""; break;
-            case '\\': quoted += "\\\\"; break;
-            case '\n': quoted += "\\n"; break;
-            case '\r': quoted += "\\r"; break;
-            case '\t': quoted += "\\t"; break;
-            default: quoted += ch; break;
+            case '"':
+                quoted += "\\\"";
+                break;
+            case '\\':
+                quoted += "\\\\";
+                break;
+            case '\n':
+                quoted += "\\n";
+                break;
+            case '\r':
+                quoted += "\\r";
+                break;
+            case '\t':
+                quoted += "\\t";
+                break;
+            default:
+                quoted += ch;
+                break;
         }
     }
     quoted += '"';

@@ -12,10 +12,10 @@
 
 #include <compare>
 #include <cstddef>
-#include <utility>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class StringPool;
 

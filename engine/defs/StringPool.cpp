@@ -1,7 +1,7 @@
 #include "engine/defs/StringPool.h"
 
-#include "engine/console/CvarSystem.h"
 #include "engine/base/ci_string.h"
+#include "engine/console/CvarSystem.h"
 
 #include <algorithm>
 #include <bit>
@@ -70,7 +70,8 @@ int StringPool::Find(std::string_view text, std::size_t hash) {
     if (recent != kNoEntry && m_hashes[recent] == hash && m_entries[recent]->text == text) {
         return recent;
     }
-    for (int entry = m_bucketHeads[hash & (m_bucketHeads.size() - 1)]; entry != kNoEntry; entry = m_nextInBucket[entry]) {
+    for (int entry = m_bucketHeads[hash & (m_bucketHeads.size() - 1)]; entry != kNoEntry;
+         entry = m_nextInBucket[entry]) {
         if (m_hashes[entry] == hash && m_entries[entry]->text == text) {
             recent = entry;
             return entry;

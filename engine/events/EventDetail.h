@@ -15,9 +15,9 @@
 // Single-threaded: main thread only, no locks. Raising re-entrantly is supported.
 #pragma once
 
+#include "engine/base/Log.h"
 #include "engine/events/EventBase.h"
 #include "engine/events/EventReceiver.h"
-#include "engine/base/Log.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -208,8 +208,9 @@ private:
             m_storage = std::make_unique<Storage>();
         }
         std::vector<std::unique_ptr<Group>>& groups = m_storage->groups;
-        auto position = std::find_if(groups.begin(), groups.end(),
-                                     [priority](const std::unique_ptr<Group>& group) { return group->priority <= priority; });
+        auto position = std::find_if(groups.begin(), groups.end(), [priority](const std::unique_ptr<Group>& group) {
+            return group->priority <= priority;
+        });
         if (position == groups.end() || (*position)->priority != priority) {
             auto group = std::make_unique<Group>();
             group->priority = priority;

@@ -5,8 +5,8 @@
 // def sets and nothing more.
 #pragma once
 
-#include "engine/objects/Port.h"
 #include "engine/menu/WidgetRenderable.h"
+#include "engine/objects/Port.h"
 
 #include <string>
 

@@ -5,8 +5,8 @@
 // sets and nothing more.
 #pragma once
 
-#include "engine/objects/Port.h"
 #include "engine/menu/WidgetGroup.h"
+#include "engine/objects/Port.h"
 
 class WidgetTable : public WidgetGroup {
 public:

@@ -5,8 +5,8 @@
 // sets and nothing more.
 #pragma once
 
-#include "engine/objects/Port.h"
 #include "engine/menu/WidgetList.h"
+#include "engine/objects/Port.h"
 
 class WidgetTableList : public WidgetList {
 public:

@@ -11,9 +11,9 @@
 // already gone. Either way the handlers hear it once. Objects cannot be copied.
 #pragma once
 
+#include "engine/base/Log.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventReceiver.h"
-#include "engine/base/Log.h"
 
 #include <memory>
 #include <string>
@@ -64,7 +64,7 @@ public:
 // C++ class hierarchy gives null rather than a bad pointer.
 template <class DERIVED_TYPE>
 DERIVED_TYPE* ObjectCast(Object* type) {
-    ASSERT( !type || type->IsTypeOf( DERIVED_TYPE::typeInfo ) );
+    ASSERT(!type || type->IsTypeOf(DERIVED_TYPE::typeInfo));
     if (type == nullptr || !type->IsTypeOf(DERIVED_TYPE::typeInfo)) {
         return nullptr;
     }
@@ -73,7 +73,7 @@ DERIVED_TYPE* ObjectCast(Object* type) {
 
 template <class DERIVED_TYPE>
 std::shared_ptr<DERIVED_TYPE> ObjectCast(const std::shared_ptr<Object>& type) {
-    ASSERT( !type || type->IsTypeOf( DERIVED_TYPE::typeInfo ) );
+    ASSERT(!type || type->IsTypeOf(DERIVED_TYPE::typeInfo));
     if (type == nullptr || !type->IsTypeOf(DERIVED_TYPE::typeInfo)) {
         return nullptr;
     }

@@ -1,10 +1,10 @@
 #include "engine/objects/ObjectSystem.h"
 
+#include "engine/base/Log.h"
 #include "engine/defs/Def.h"
 #include "engine/defs/DefKeyValue.h"
-#include "engine/base/Log.h"
-#include "engine/objects/Object.h"
 #include "engine/defs/StringPool.h"
+#include "engine/objects/Object.h"
 #include "engine/objects/TypeInfo.h"
 
 #include <set>

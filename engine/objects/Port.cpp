@@ -1,9 +1,9 @@
 #include "engine/objects/Port.h"
 
 #include "engine/base/Log.h"
-#include "engine/objects/Object.h"
 #include "engine/base/Parser.h"
 #include "engine/base/ci_string.h"
+#include "engine/objects/Object.h"
 
 #include <algorithm>
 #include <charconv>
@@ -18,7 +18,9 @@ namespace {
 // the reading ignores the process locale, which the toolkit changes after start-up.
 template <class Number>
 Number ParseNumber(std::string_view text) {
-    const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    const auto isSpace = [](char c) {
+        return c == ' ' || (c >= '\t' && c <= '\r');
+    };
     std::size_t start = 0;
     while (start < text.size() && isSpace(text[start])) {
         ++start;
@@ -38,7 +40,11 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 Port::Port(std::string name, int type, int flags, int offset, const char* description, const char* extra)
-    : m_name(std::move(name)), m_type(type), m_flags(flags), m_offset(offset), m_description(description),
+    : m_name(std::move(name)),
+      m_type(type),
+      m_flags(flags),
+      m_offset(offset),
+      m_description(description),
       m_extra(extra) {
     if (IsEnumType()) {
         ASSERT(extra);
@@ -83,7 +89,8 @@ void Port::AddDelimitedEnumValues(const std::string& text) {
             continue;
         }
         const std::size_t equals = token.find('=');
-        const int value = equals == std::string::npos ? next : ParseNumber<int>(std::string_view(token).substr(equals + 1));
+        const int value =
+            equals == std::string::npos ? next : ParseNumber<int>(std::string_view(token).substr(equals + 1));
         m_enumValues.emplace_back(token.substr(0, equals), value);
         // Wraps instead of overflowing after the largest int.
         next = static_cast<int>(static_cast<unsigned int>(value) + 1u);
@@ -140,81 +147,81 @@ std::string Port::EnumValueToText(int value) const {
 
 Port::Storage Port::GetStorage() const {
     switch (m_type) {
-    case PORT_FLOAT:
-        return Storage::Float;
-    case PORT_INT16:
-    case PORT_ENUM16:
-        return Storage::Int16;
-    case PORT_INT:
-    case PORT_ENUM:
-    case PORT_FLAGS:
-        return Storage::Int;
-    case PORT_STRING:
-    case PORT_DEF_NAME:
-    case PORT_TEXT:
-    case PORT_FILE_PATH:
-    case PORT_TEXTURE:
-    case PORT_FONT:
-        return Storage::String;
-    case PORT_VEC2:
-    case PORT_VEC3:
-    case PORT_VEC4:
-    case PORT_VEC3_B:
-    case PORT_COLOR3:
-    case PORT_COLOR:
-    case PORT_VEC4_B:
-        return Storage::FloatVector;
-    case PORT_INT_VEC2:
-    case PORT_INT_VEC3:
-    case PORT_INT_VEC4:
-    case PORT_INT_VEC4_B:
-        return Storage::IntVector;
-    case PORT_BOOL:
-        return Storage::Bool;
-    default:
-        return Storage::None;
+        case PORT_FLOAT:
+            return Storage::Float;
+        case PORT_INT16:
+        case PORT_ENUM16:
+            return Storage::Int16;
+        case PORT_INT:
+        case PORT_ENUM:
+        case PORT_FLAGS:
+            return Storage::Int;
+        case PORT_STRING:
+        case PORT_DEF_NAME:
+        case PORT_TEXT:
+        case PORT_FILE_PATH:
+        case PORT_TEXTURE:
+        case PORT_FONT:
+            return Storage::String;
+        case PORT_VEC2:
+        case PORT_VEC3:
+        case PORT_VEC4:
+        case PORT_VEC3_B:
+        case PORT_COLOR3:
+        case PORT_COLOR:
+        case PORT_VEC4_B:
+            return Storage::FloatVector;
+        case PORT_INT_VEC2:
+        case PORT_INT_VEC3:
+        case PORT_INT_VEC4:
+        case PORT_INT_VEC4_B:
+            return Storage::IntVector;
+        case PORT_BOOL:
+            return Storage::Bool;
+        default:
+            return Storage::None;
     }
 }
 
 int Port::GetComponentCount() const {
     switch (m_type) {
-    case PORT_VEC2:
-    case PORT_INT_VEC2:
-        return 2;
-    case PORT_VEC3:
-    case PORT_INT_VEC3:
-    case PORT_VEC3_B:
-    case PORT_COLOR3:
-        return 3;
-    case PORT_VEC4:
-    case PORT_INT_VEC4:
-    case PORT_COLOR:
-    case PORT_VEC4_B:
-    case PORT_INT_VEC4_B:
-        return 4;
-    default:
-        return 1;
+        case PORT_VEC2:
+        case PORT_INT_VEC2:
+            return 2;
+        case PORT_VEC3:
+        case PORT_INT_VEC3:
+        case PORT_VEC3_B:
+        case PORT_COLOR3:
+            return 3;
+        case PORT_VEC4:
+        case PORT_INT_VEC4:
+        case PORT_COLOR:
+        case PORT_VEC4_B:
+        case PORT_INT_VEC4_B:
+            return 4;
+        default:
+            return 1;
     }
 }
 
 Port::Value Port::Parse(const std::string& text) const {
     switch (GetStorage()) {
-    case Storage::None:
-        return std::monostate{};
-    case Storage::Float:
-        return ParseNumber<float>(text);
-    case Storage::Int16:
-        return static_cast<std::int16_t>(IsEnumType() ? InternalGetEnumValue(text) : ParseNumber<int>(text));
-    case Storage::Int:
-        return IsEnumType() ? InternalGetEnumValue(text) : ParseNumber<int>(text);
-    case Storage::String:
-        return text;
-    case Storage::FloatVector:
-        return ParseFloatVector(text);
-    case Storage::IntVector:
-        return ParseIntVector(text);
-    case Storage::Bool:
-        return EqualsIgnoringCase(text, "1") || EqualsIgnoringCase(text, "true");
+        case Storage::None:
+            return std::monostate{};
+        case Storage::Float:
+            return ParseNumber<float>(text);
+        case Storage::Int16:
+            return static_cast<std::int16_t>(IsEnumType() ? InternalGetEnumValue(text) : ParseNumber<int>(text));
+        case Storage::Int:
+            return IsEnumType() ? InternalGetEnumValue(text) : ParseNumber<int>(text);
+        case Storage::String:
+            return text;
+        case Storage::FloatVector:
+            return ParseFloatVector(text);
+        case Storage::IntVector:
+            return ParseIntVector(text);
+        case Storage::Bool:
+            return EqualsIgnoringCase(text, "1") || EqualsIgnoringCase(text, "true");
     }
     return std::monostate{};
 }
@@ -247,40 +254,40 @@ Port::Value Port::Read(const Object& object) const {
     const char* address = reinterpret_cast<const char*>(&object) + m_offset;
     const auto count = static_cast<std::size_t>(GetComponentCount());
     switch (GetStorage()) {
-    case Storage::None:
-        return std::monostate{};
-    case Storage::Float: {
-        float value;
-        std::memcpy(&value, address, sizeof value);
-        return value;
-    }
-    case Storage::Int16: {
-        std::int16_t value;
-        std::memcpy(&value, address, sizeof value);
-        return value;
-    }
-    case Storage::Int: {
-        int value;
-        std::memcpy(&value, address, sizeof value);
-        return value;
-    }
-    case Storage::String:
-        return *reinterpret_cast<const std::string*>(address);
-    case Storage::FloatVector: {
-        std::array<float, 4> components{};
-        std::memcpy(components.data(), address, count * sizeof(float));
-        return components;
-    }
-    case Storage::IntVector: {
-        std::array<int, 4> components{};
-        std::memcpy(components.data(), address, count * sizeof(int));
-        return components;
-    }
-    case Storage::Bool: {
-        unsigned char byte;
-        std::memcpy(&byte, address, 1);
-        return byte != 0;
-    }
+        case Storage::None:
+            return std::monostate{};
+        case Storage::Float: {
+            float value;
+            std::memcpy(&value, address, sizeof value);
+            return value;
+        }
+        case Storage::Int16: {
+            std::int16_t value;
+            std::memcpy(&value, address, sizeof value);
+            return value;
+        }
+        case Storage::Int: {
+            int value;
+            std::memcpy(&value, address, sizeof value);
+            return value;
+        }
+        case Storage::String:
+            return *reinterpret_cast<const std::string*>(address);
+        case Storage::FloatVector: {
+            std::array<float, 4> components{};
+            std::memcpy(components.data(), address, count * sizeof(float));
+            return components;
+        }
+        case Storage::IntVector: {
+            std::array<int, 4> components{};
+            std::memcpy(components.data(), address, count * sizeof(int));
+            return components;
+        }
+        case Storage::Bool: {
+            unsigned char byte;
+            std::memcpy(&byte, address, 1);
+            return byte != 0;
+        }
     }
     return std::monostate{};
 }
@@ -289,64 +296,64 @@ void Port::Write(Object& object, const Value& value) const {
     char* address = reinterpret_cast<char*>(&object) + m_offset;
     const auto count = static_cast<std::size_t>(GetComponentCount());
     switch (GetStorage()) {
-    case Storage::None:
-        return;
-    case Storage::Float:
-        std::memcpy(address, &std::get<float>(value), sizeof(float));
-        return;
-    case Storage::Int16:
-        std::memcpy(address, &std::get<std::int16_t>(value), sizeof(std::int16_t));
-        return;
-    case Storage::Int:
-        std::memcpy(address, &std::get<int>(value), sizeof(int));
-        return;
-    case Storage::String:
-        *reinterpret_cast<std::string*>(address) = std::get<std::string>(value);
-        return;
-    case Storage::FloatVector:
-        std::memcpy(address, std::get<std::array<float, 4>>(value).data(), count * sizeof(float));
-        return;
-    case Storage::IntVector:
-        std::memcpy(address, std::get<std::array<int, 4>>(value).data(), count * sizeof(int));
-        return;
-    case Storage::Bool: {
-        const unsigned char byte = std::get<bool>(value) ? 1 : 0;
-        std::memcpy(address, &byte, 1);
-        return;
-    }
+        case Storage::None:
+            return;
+        case Storage::Float:
+            std::memcpy(address, &std::get<float>(value), sizeof(float));
+            return;
+        case Storage::Int16:
+            std::memcpy(address, &std::get<std::int16_t>(value), sizeof(std::int16_t));
+            return;
+        case Storage::Int:
+            std::memcpy(address, &std::get<int>(value), sizeof(int));
+            return;
+        case Storage::String:
+            *reinterpret_cast<std::string*>(address) = std::get<std::string>(value);
+            return;
+        case Storage::FloatVector:
+            std::memcpy(address, std::get<std::array<float, 4>>(value).data(), count * sizeof(float));
+            return;
+        case Storage::IntVector:
+            std::memcpy(address, std::get<std::array<int, 4>>(value).data(), count * sizeof(int));
+            return;
+        case Storage::Bool: {
+            const unsigned char byte = std::get<bool>(value) ? 1 : 0;
+            std::memcpy(address, &byte, 1);
+            return;
+        }
     }
 }
 
 std::string Port::ValueToText(const Value& value) const {
     const auto count = static_cast<std::size_t>(GetComponentCount());
     switch (GetStorage()) {
-    case Storage::None:
-        return "";
-    case Storage::Float:
-        return Format("%f", std::get<float>(value));
-    case Storage::Int16:
-        return IsEnumType() ? EnumValueToText(std::get<std::int16_t>(value))
-                            : std::to_string(std::get<std::int16_t>(value));
-    case Storage::Int:
-        return IsEnumType() ? EnumValueToText(std::get<int>(value)) : std::to_string(std::get<int>(value));
-    case Storage::String:
-        return std::get<std::string>(value);
-    case Storage::FloatVector: {
-        std::string text;
-        for (std::size_t i = 0; i < count; ++i) {
-            text += (i == 0 ? "" : " ") + Format("%f", std::get<std::array<float, 4>>(value)[i]);
+        case Storage::None:
+            return "";
+        case Storage::Float:
+            return Format("%f", std::get<float>(value));
+        case Storage::Int16:
+            return IsEnumType() ? EnumValueToText(std::get<std::int16_t>(value))
+                                : std::to_string(std::get<std::int16_t>(value));
+        case Storage::Int:
+            return IsEnumType() ? EnumValueToText(std::get<int>(value)) : std::to_string(std::get<int>(value));
+        case Storage::String:
+            return std::get<std::string>(value);
+        case Storage::FloatVector: {
+            std::string text;
+            for (std::size_t i = 0; i < count; ++i) {
+                text += (i == 0 ? "" : " ") + Format("%f", std::get<std::array<float, 4>>(value)[i]);
+            }
+            return text;
         }
-        return text;
-    }
-    case Storage::IntVector: {
-        std::string text;
-        for (std::size_t i = 0; i < count; ++i) {
-            text += (i == 0 ? "" : " ") + std::to_string(std::get<std::array<int, 4>>(value)[i]);
+        case Storage::IntVector: {
+            std::string text;
+            for (std::size_t i = 0; i < count; ++i) {
+                text += (i == 0 ? "" : " ") + std::to_string(std::get<std::array<int, 4>>(value)[i]);
+            }
+            return text;
         }
-        return text;
-    }
-    case Storage::Bool:
-        return std::get<bool>(value) ? "1" : "0";
+        case Storage::Bool:
+            return std::get<bool>(value) ? "1" : "0";
     }
     return "";
 }

@@ -115,8 +115,8 @@ private:
     enum class Storage { None, Float, Int16, Int, String, FloatVector, IntVector, Bool };
 
     // A value in the form of its storage; vector components beyond the type's count stay 0.
-    using Value = std::variant<std::monostate, float, std::int16_t, int, std::string,
-                               std::array<float, 4>, std::array<int, 4>, bool>;
+    using Value = std::variant<std::monostate, float, std::int16_t, int, std::string, std::array<float, 4>,
+                               std::array<int, 4>, bool>;
 
     Storage GetStorage() const;
     int GetComponentCount() const;
@@ -131,26 +131,26 @@ private:
 template <class Member>
 bool Port::StoresType() const {
     switch (GetStorage()) {
-    case Storage::None:
-        return false;
-    case Storage::Float:
-        return std::is_same_v<Member, float>;
-    case Storage::Int16:
-        return std::is_same_v<Member, std::int16_t>;
-    case Storage::Int:
-        return std::is_same_v<Member, int>;
-    case Storage::String:
-        return std::is_same_v<Member, std::string>;
-    case Storage::Bool:
-        return std::is_same_v<Member, bool>;
-    case Storage::FloatVector:
-        return sizeof(Member) == sizeof(float) * GetComponentCount() &&
-               (std::is_same_v<Member, PortVec2> || std::is_same_v<Member, PortVec3> ||
-                std::is_same_v<Member, PortVec4>);
-    case Storage::IntVector:
-        return sizeof(Member) == sizeof(int) * GetComponentCount() &&
-               (std::is_same_v<Member, PortIntVec2> || std::is_same_v<Member, PortIntVec3> ||
-                std::is_same_v<Member, PortIntVec4>);
+        case Storage::None:
+            return false;
+        case Storage::Float:
+            return std::is_same_v<Member, float>;
+        case Storage::Int16:
+            return std::is_same_v<Member, std::int16_t>;
+        case Storage::Int:
+            return std::is_same_v<Member, int>;
+        case Storage::String:
+            return std::is_same_v<Member, std::string>;
+        case Storage::Bool:
+            return std::is_same_v<Member, bool>;
+        case Storage::FloatVector:
+            return sizeof(Member) == sizeof(float) * GetComponentCount() &&
+                   (std::is_same_v<Member, PortVec2> || std::is_same_v<Member, PortVec3> ||
+                    std::is_same_v<Member, PortVec4>);
+        case Storage::IntVector:
+            return sizeof(Member) == sizeof(int) * GetComponentCount() &&
+                   (std::is_same_v<Member, PortIntVec2> || std::is_same_v<Member, PortIntVec3> ||
+                    std::is_same_v<Member, PortIntVec4>);
     }
     return false;
 }

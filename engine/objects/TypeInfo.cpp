@@ -1,9 +1,9 @@
 #include "engine/objects/TypeInfo.h"
 
+#include "engine/defs/StringPool.h"
 #include "engine/objects/Object.h"
 #include "engine/objects/ObjectDeleter.h"
 #include "engine/objects/ObjectSystem.h"
-#include "engine/defs/StringPool.h"
 
 namespace {
 
@@ -69,8 +69,7 @@ void TypeInfo::CollectPorts(std::set<ci_string>& hidden, std::vector<std::shared
     }
 }
 
-void TypeInfo::AddPort(std::string name, int type, int flags, int offset, const char* description,
-                       const char* extra) {
+void TypeInfo::AddPort(std::string name, int type, int flags, int offset, const char* description, const char* extra) {
     m_ports.push_back(std::make_shared<Port>(std::move(name), type, flags, offset, description, extra));
 }
 

@@ -14,9 +14,9 @@
 #pragma once
 
 #include "engine/base/Log.h"
+#include "engine/base/ci_string.h"
 #include "engine/defs/PooledString.h"
 #include "engine/objects/Port.h"
-#include "engine/base/ci_string.h"
 
 #include <bit>
 #include <cstddef>

@@ -6,7 +6,6 @@
 
 #include "platform/steam/EResult.h"
 
-inline int CallResultCode(EResult recorded, bool ioFailure)
-{
+inline int CallResultCode(EResult recorded, bool ioFailure) {
     return ioFailure ? k_EResultIOFailure : recorded;
 }

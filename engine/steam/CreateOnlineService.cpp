@@ -1,11 +1,10 @@
 #include "engine/steam/CreateOnlineService.h"
 
-#include "engine/console/CommandDeclarations.h"
 #include "engine/base/Log.h"
+#include "engine/console/CommandDeclarations.h"
 #include "engine/steam/OnlineServiceSteam.h"
 
-OnlineService* CreateOnlineService()
-{
+OnlineService* CreateOnlineService() {
     ASSERT(!g_onlineService);
     auto* service = new OnlineServiceSteam;
     g_onlineService = service;

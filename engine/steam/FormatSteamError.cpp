@@ -4,7 +4,6 @@
 
 #include <fmt/printf.h>
 
-std::string FormatSteamError(const std::string& context, int result)
-{
+std::string FormatSteamError(const std::string& context, int result) {
     return fmt::sprintf("%s Steam error: %s (%i)", context, SteamResultText(result), result);
 }

@@ -9,8 +9,7 @@
 
 #include <cstdint>
 
-class JoinService
-{
+class JoinService {
 public:
     // Records the request and raises m_joinRequested with the id.
     void RequestJoin(uint64_t lobbyId);

@@ -5,21 +5,18 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 // A newline inside a text value would shift every following line for the reader.
-std::string OneLine(std::string text)
-{
+std::string OneLine(std::string text) {
     std::replace(text.begin(), text.end(), '\n', ' ');
     return text;
 }
 
-void AppendLine(std::string& info, const std::string& value)
-{
+void AppendLine(std::string& info, const std::string& value) {
     info += value;
     info += '\n';
 }
-} // namespace
+}  // namespace
 
 LobbyData::LobbyData(const LobbySettings& settings)
     : m_formatNumber(1),
@@ -33,12 +30,9 @@ LobbyData::LobbyData(const LobbySettings& settings)
       m_friendlyFire(settings.friendlyFire),
       m_monsterDifficulty(settings.monsterDifficulty),
       m_private(settings.isPrivate),
-      m_respawnMarkers(settings.respawnMarkers)
-{
-}
+      m_respawnMarkers(settings.respawnMarkers) {}
 
-std::string LobbyData::WriteInfo() const
-{
+std::string LobbyData::WriteInfo() const {
     std::string info;
     AppendLine(info, std::to_string(m_magic));
     AppendLine(info, std::to_string(m_formatNumber));
@@ -59,8 +53,7 @@ std::string LobbyData::WriteInfo() const
     return info;
 }
 
-bool LobbyData::ReadInfo(const std::string& info)
-{
+bool LobbyData::ReadInfo(const std::string& info) {
     LobbyInfoReader reader(info);
     int magic = 0;
     int formatNumber = 0;
@@ -77,14 +70,11 @@ bool LobbyData::ReadInfo(const std::string& info)
     bool respawnMarkers = false;
     std::array<unsigned, 2> counters = {0, 0};
     const bool wellFormed = reader.Read(magic) && reader.Read(formatNumber) && reader.Read(name) &&
-                            reader.Read(gameMode) && reader.Read(maxPlayers) &&
-                            reader.Read(levelId) && reader.Read(levelName) &&
-                            reader.Read(fragLimit) && reader.Read(timeLimit) &&
-                            reader.Read(friendlyFire) && reader.Read(monsterDifficulty) &&
-                            reader.Read(isPrivate) && reader.Read(respawnMarkers) &&
-                            reader.Read(counters[0]) && reader.Read(counters[1]);
-    if (!wellFormed || !ReadExtra(reader))
-    {
+                            reader.Read(gameMode) && reader.Read(maxPlayers) && reader.Read(levelId) &&
+                            reader.Read(levelName) && reader.Read(fragLimit) && reader.Read(timeLimit) &&
+                            reader.Read(friendlyFire) && reader.Read(monsterDifficulty) && reader.Read(isPrivate) &&
+                            reader.Read(respawnMarkers) && reader.Read(counters[0]) && reader.Read(counters[1]);
+    if (!wellFormed || !ReadExtra(reader)) {
         return false;
     }
     m_magic = magic;
@@ -104,8 +94,6 @@ bool LobbyData::ReadInfo(const std::string& info)
     return true;
 }
 
-bool LobbyData::HasMemberNamed(const std::string& name) const
-{
-    return std::any_of(m_members.begin(), m_members.end(),
-                       [&](const auto& member) { return member->m_name == name; });
+bool LobbyData::HasMemberNamed(const std::string& name) const {
+    return std::any_of(m_members.begin(), m_members.end(), [&](const auto& member) { return member->m_name == name; });
 }

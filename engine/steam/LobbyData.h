@@ -20,8 +20,7 @@
 class LobbyInfoReader;
 struct LobbySettings;
 
-class LobbyData
-{
+class LobbyData {
 public:
     static constexpr int kMagic = static_cast<int>(0xDEADBEEF);
 
@@ -64,5 +63,8 @@ protected:
     // Each value written is followed by a newline except the subclass's last one.
     virtual void WriteExtra(std::string& info) const { (void)info; }
     // Reads the subclass's values and stores them only when all of them are well formed.
-    virtual bool ReadExtra(LobbyInfoReader& reader) { (void)reader; return true; }
+    virtual bool ReadExtra(LobbyInfoReader& reader) {
+        (void)reader;
+        return true;
+    }
 };

@@ -2,8 +2,7 @@
 
 #include "engine/steam/LobbyInfoReader.h"
 
-void LobbyDataSteam::WriteExtra(std::string& info) const
-{
+void LobbyDataSteam::WriteExtra(std::string& info) const {
     info += std::to_string(m_lobbyId);
     info += '\n';
     info += std::to_string(m_ownerId);
@@ -11,13 +10,11 @@ void LobbyDataSteam::WriteExtra(std::string& info) const
     info += std::to_string(m_extraId);
 }
 
-bool LobbyDataSteam::ReadExtra(LobbyInfoReader& reader)
-{
+bool LobbyDataSteam::ReadExtra(LobbyInfoReader& reader) {
     uint64_t lobbyId = 0;
     uint64_t ownerId = 0;
     uint64_t extraId = 0;
-    if (!reader.Read(lobbyId) || !reader.Read(ownerId) || !reader.Read(extraId))
-    {
+    if (!reader.Read(lobbyId) || !reader.Read(ownerId) || !reader.Read(extraId)) {
         return false;
     }
     m_lobbyId = lobbyId;

@@ -7,8 +7,7 @@
 
 #include "engine/steam/LobbyData.h"
 
-class LobbyDataSteam : public LobbyData
-{
+class LobbyDataSteam : public LobbyData {
 public:
     LobbyDataSteam() = default;
     explicit LobbyDataSteam(const LobbySettings& settings) : LobbyData(settings) {}

@@ -10,8 +10,7 @@
 #include <string>
 #include <string_view>
 
-class LobbyInfoReader
-{
+class LobbyInfoReader {
 public:
     explicit LobbyInfoReader(std::string_view text) : m_rest(text) {}
 
@@ -24,7 +23,8 @@ public:
 private:
     // The next line without its newline; false when the text is used up.
     bool NextLine(std::string_view& line);
-    template <typename T> bool ReadNumber(T& value);
+    template <typename T>
+    bool ReadNumber(T& value);
 
     std::string_view m_rest;
     bool m_done = false;

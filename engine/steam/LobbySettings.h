@@ -4,8 +4,7 @@
 #include <cstdint>
 #include <string>
 
-struct LobbySettings
-{
+struct LobbySettings {
     std::string name;
     int gameMode = 0;
     int maxPlayers = 8;

@@ -4,8 +4,7 @@
 // different kinds are never equal and never ordered before one another.
 #pragma once
 
-class MultiplayerID
-{
+class MultiplayerID {
 public:
     virtual ~MultiplayerID() = default;
 

@@ -8,8 +8,7 @@
 
 #include <cstdint>
 
-class MultiplayerIDUint64 : public MultiplayerID
-{
+class MultiplayerIDUint64 : public MultiplayerID {
 public:
     explicit MultiplayerIDUint64(uint64_t value) : m_value(value) {}
 

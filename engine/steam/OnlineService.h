@@ -23,8 +23,7 @@
 #include <string>
 #include <vector>
 
-class OnlineService
-{
+class OnlineService {
 public:
     OnlineService() = default;
     virtual ~OnlineService();

@@ -25,8 +25,7 @@
 #include "engine/steam/SteamWorkshop.h"
 #include "platform/steam/steam_api.h"
 
-class OnlineServiceSteam : public OnlineService, public EventReceiver
-{
+class OnlineServiceSteam : public OnlineService, public EventReceiver {
 public:
     OnlineServiceSteam();
     ~OnlineServiceSteam() override;

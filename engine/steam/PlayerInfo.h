@@ -9,8 +9,7 @@
 #include <string>
 #include <utility>
 
-class PlayerInfo
-{
+class PlayerInfo {
 public:
     explicit PlayerInfo(std::string name) : m_name(std::move(name)) {}
     virtual ~PlayerInfo() = default;

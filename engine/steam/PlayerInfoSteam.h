@@ -6,8 +6,7 @@
 
 #include <cstdint>
 
-class PlayerInfoSteam : public PlayerInfo
-{
+class PlayerInfoSteam : public PlayerInfo {
 public:
     PlayerInfoSteam(std::string name, uint64_t steamId);
 

@@ -3,8 +3,7 @@
 #include <array>
 #include <cstddef>
 
-namespace
-{
+namespace {
 // Indexed by EResult value. The wording is the platform's own, kept as users know it (64 repeats
 // 61 without its full stop; 0 and 1 have none).
 constexpr std::array<const char*, 102> kResultTexts = {
@@ -67,7 +66,9 @@ constexpr std::array<const char*, 102> kResultTexts = {
     /*  56 */ "Password could not be verified as it's unset server side.",
     /*  57 */ "External account (PSN, Facebook...) is not linked to a Steam account.",
     /*  58 */ "PSN ticket was invalid.",
-    /*  59 */ "External account (PSN, Facebook...) is already linked to some other account, must explicitly request to replace/delete the link first.",
+    /*  59 */
+    "External account (PSN, Facebook...) is already linked to some other account, must explicitly request to "
+    "replace/delete the link first.",
     /*  60 */ "The sync cannot resume due to a conflict between the local and remote files.",
     /*  61 */ "The requested new password is not legal.",
     /*  62 */ "New value is the same as the old one ( secret question and answer ).",
@@ -111,12 +112,10 @@ constexpr std::array<const char*, 102> kResultTexts = {
     /* 100 */ "Can't perform operation till payment has settled.",
     /* 101 */ "Needs to provide a valid captcha.",
 };
-} // namespace
+}  // namespace
 
-const char* SteamResultText(int result)
-{
-    if (result < 0 || static_cast<std::size_t>(result) >= kResultTexts.size())
-    {
+const char* SteamResultText(int result) {
+    if (result < 0 || static_cast<std::size_t>(result) >= kResultTexts.size()) {
         return "Unknown";
     }
     return kResultTexts[static_cast<std::size_t>(result)];

@@ -5,56 +5,44 @@
 
 #include <algorithm>
 
-namespace
-{
-void ReleaseQuery(UGCQueryHandle_t& handle)
-{
+namespace {
+void ReleaseQuery(UGCQueryHandle_t& handle) {
     ISteamUGC* ugc = SteamUGC();
-    if (handle != k_UGCQueryHandleInvalid && ugc)
-    {
+    if (handle != k_UGCQueryHandleInvalid && ugc) {
         ugc->ReleaseQueryUGCRequest(handle);
     }
     handle = k_UGCQueryHandleInvalid;
 }
 
 // Appends a shared item for each readable result of a completed query.
-void AppendResults(UGCQueryHandle_t handle, uint32 count, std::vector<std::shared_ptr<SteamWorkshopItem>>& items)
-{
+void AppendResults(UGCQueryHandle_t handle, uint32 count, std::vector<std::shared_ptr<SteamWorkshopItem>>& items) {
     ISteamUGC* ugc = SteamUGC();
-    for (uint32 index = 0; ugc && index < count; ++index)
-    {
+    for (uint32 index = 0; ugc && index < count; ++index) {
         SteamUGCDetails_t details{};
-        if (ugc->GetQueryUGCResult(handle, index, &details))
-        {
+        if (ugc->GetQueryUGCResult(handle, index, &details)) {
             items.push_back(std::make_shared<SteamWorkshopItem>(details));
         }
     }
 }
-} // namespace
+}  // namespace
 
-SteamWorkshop::SteamWorkshop() : m_installedCallback(this, &SteamWorkshop::OnWorkshopItemInstalled)
-{
-}
+SteamWorkshop::SteamWorkshop() : m_installedCallback(this, &SteamWorkshop::OnWorkshopItemInstalled) {}
 
-SteamWorkshop::~SteamWorkshop()
-{
+SteamWorkshop::~SteamWorkshop() {
     ReleaseQuery(m_subscribedQueryHandle);
     ReleaseQuery(m_authoredQueryHandle);
 }
 
-void SteamWorkshop::LoadItems()
-{
+void SteamWorkshop::LoadItems() {
     LoadSubscribedItems();
     LoadAuthoredItems();
 }
 
-void SteamWorkshop::LoadSubscribedItems()
-{
+void SteamWorkshop::LoadSubscribedItems() {
     m_subscribedItems.clear();
     ISteamUGC* ugc = SteamUGC();
     const uint32 count = ugc ? ugc->GetNumSubscribedItems() : 0;
-    if (count != 0)
-    {
+    if (count != 0) {
         // Ids the platform does not fill stay 0; the details query leaves them out.
         std::vector<PublishedFileId_t> ids(count, 0);
         ugc->GetSubscribedItems(ids.data(), count);
@@ -68,47 +56,41 @@ void SteamWorkshop::LoadSubscribedItems()
     m_subscribedItemsChanged.Raise();
 }
 
-void SteamWorkshop::LoadAuthoredItems()
-{
+void SteamWorkshop::LoadAuthoredItems() {
     m_authoredPages.clear();
     m_authoredResultsSeen = 0;
     SendAuthoredQuery(1);
 }
 
-void SteamWorkshop::SendAuthoredQuery(uint32 page)
-{
+void SteamWorkshop::SendAuthoredQuery(uint32 page) {
     ISteamUGC* ugc = SteamUGC();
     ISteamUtils* utils = SteamUtils();
     ISteamUser* user = SteamUser();
-    if (!ugc || !utils || !user)
-    {
+    if (!ugc || !utils || !user) {
         return;
     }
     const AppId_t appId = utils->GetAppID();
     ReleaseQuery(m_authoredQueryHandle);
     m_authoredPage = page;
     m_authoredQueryHandle = ugc->CreateQueryUserUGCRequest(user->GetSteamID().GetAccountID(), k_EUserUGCList_Published,
-                                                           k_EUGCMatchingUGCType_Items, k_EUserUGCListSortOrder_TitleAsc,
-                                                           appId, appId, page);
+                                                           k_EUGCMatchingUGCType_Items,
+                                                           k_EUserUGCListSortOrder_TitleAsc, appId, appId, page);
     // The uploader fills its form from these results: a cut description would be published cut.
     ugc->SetReturnLongDescription(m_authoredQueryHandle, true);
     m_authoredQuery.Set(ugc->SendQueryUGCRequest(m_authoredQueryHandle), this,
                         &SteamWorkshop::OnAuthoredItemsQueryCompleted);
 }
 
-std::shared_ptr<SteamWorkshopItem> SteamWorkshop::CreateItem()
-{
+std::shared_ptr<SteamWorkshopItem> SteamWorkshop::CreateItem() {
     ISteamUtils* utils = SteamUtils();
     auto item = std::make_shared<SteamWorkshopItem>(utils ? utils->GetAppID() : k_uAppIdInvalid);
     m_authoredItems.push_back(item);
     return item;
 }
 
-void SteamWorkshop::OnSubscribedItemsQueryCompleted(SteamUGCQueryCompleted_t* result, bool ioFailure)
-{
+void SteamWorkshop::OnSubscribedItemsQueryCompleted(SteamUGCQueryCompleted_t* result, bool ioFailure) {
     const int code = CallResultCode(result->m_eResult, ioFailure);
-    if (code != k_EResultOK)
-    {
+    if (code != k_EResultOK) {
         LogWarningLine("Failed trying to load subscribed workshop items, %u.", code);
         ReleaseQuery(m_subscribedQueryHandle);
         return;
@@ -118,11 +100,9 @@ void SteamWorkshop::OnSubscribedItemsQueryCompleted(SteamUGCQueryCompleted_t* re
     m_subscribedItemsChanged.Raise();
 }
 
-void SteamWorkshop::OnAuthoredItemsQueryCompleted(SteamUGCQueryCompleted_t* result, bool ioFailure)
-{
+void SteamWorkshop::OnAuthoredItemsQueryCompleted(SteamUGCQueryCompleted_t* result, bool ioFailure) {
     const int code = CallResultCode(result->m_eResult, ioFailure);
-    if (code != k_EResultOK)
-    {
+    if (code != k_EResultOK) {
         LogWarningLine("Failed trying to load authored items, %u.", code);
         ReleaseQuery(m_authoredQueryHandle);
         m_authoredPages.clear();
@@ -131,9 +111,9 @@ void SteamWorkshop::OnAuthoredItemsQueryCompleted(SteamUGCQueryCompleted_t* resu
     AppendResults(result->m_handle, result->m_unNumResultsReturned, m_authoredPages);
     ReleaseQuery(m_authoredQueryHandle);
     m_authoredResultsSeen += result->m_unNumResultsReturned;
-    const bool morePages = result->m_unNumResultsReturned != 0 && m_authoredResultsSeen < result->m_unTotalMatchingResults;
-    if (morePages)
-    {
+    const bool morePages =
+        result->m_unNumResultsReturned != 0 && m_authoredResultsSeen < result->m_unTotalMatchingResults;
+    if (morePages) {
         SendAuthoredQuery(m_authoredPage + 1);
         return;
     }
@@ -142,11 +122,9 @@ void SteamWorkshop::OnAuthoredItemsQueryCompleted(SteamUGCQueryCompleted_t* resu
     m_authoredItemsChanged.Raise();
 }
 
-void SteamWorkshop::OnWorkshopItemInstalled(ItemInstalled_t* installed)
-{
+void SteamWorkshop::OnWorkshopItemInstalled(ItemInstalled_t* installed) {
     ISteamUtils* utils = SteamUtils();
-    if (!utils || installed->m_unAppID != utils->GetAppID())
-    {
+    if (!utils || installed->m_unAppID != utils->GetAppID()) {
         return;
     }
     m_subscribedItems.push_back(std::make_shared<SteamWorkshopItem>(installed->m_nPublishedFileId));

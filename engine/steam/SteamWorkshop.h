@@ -21,8 +21,7 @@
 #include <memory>
 #include <vector>
 
-class SteamWorkshop
-{
+class SteamWorkshop {
 public:
     SteamWorkshop();
     ~SteamWorkshop();

@@ -7,38 +7,31 @@
 
 #include <cstring>
 
-namespace
-{
+namespace {
 constexpr uint32 kDetailsMaxAgeSeconds = 60;
 // What m_detailsReceived carries when the answer was lost to an I/O failure.
 constexpr int kDetailsIOFailure = k_EResultFail;
-} // namespace
+}  // namespace
 
-SteamWorkshopItem::SteamWorkshopItem(AppId_t consumerAppId)
-{
+SteamWorkshopItem::SteamWorkshopItem(AppId_t consumerAppId) {
     m_details.m_nConsumerAppID = consumerAppId;
-    if (ISteamUGC* ugc = SteamUGC())
-    {
+    if (ISteamUGC* ugc = SteamUGC()) {
         m_createCall.Set(ugc->CreateItem(consumerAppId, k_EWorkshopFileTypeCommunity), this,
                          &SteamWorkshopItem::OnCreateItemResult);
     }
 }
 
-SteamWorkshopItem::SteamWorkshopItem(PublishedFileId_t publishedFileId)
-{
+SteamWorkshopItem::SteamWorkshopItem(PublishedFileId_t publishedFileId) {
     RequestDetails(publishedFileId);
 }
 
-SteamWorkshopItem::SteamWorkshopItem(const SteamUGCDetails_t& details) : m_valid(true), m_details(details)
-{
+SteamWorkshopItem::SteamWorkshopItem(const SteamUGCDetails_t& details) : m_valid(true), m_details(details) {
     RefreshInstallInfo();
 }
 
-void SteamWorkshopItem::SubmitUpdate(const WorkshopItemUpdate& update, const std::string& changeNote)
-{
+void SteamWorkshopItem::SubmitUpdate(const WorkshopItemUpdate& update, const std::string& changeNote) {
     ISteamUGC* ugc = SteamUGC();
-    if (!m_valid || !ugc)
-    {
+    if (!m_valid || !ugc) {
         return;
     }
     const UGCUpdateHandle_t handle = ugc->StartItemUpdate(m_details.m_nConsumerAppID, m_details.m_nPublishedFileId);
@@ -52,20 +45,16 @@ void SteamWorkshopItem::SubmitUpdate(const WorkshopItemUpdate& update, const std
     m_updateHandle = handle;
 }
 
-void SteamWorkshopItem::RequestDetails(PublishedFileId_t publishedFileId)
-{
-    if (ISteamUGC* ugc = SteamUGC())
-    {
+void SteamWorkshopItem::RequestDetails(PublishedFileId_t publishedFileId) {
+    if (ISteamUGC* ugc = SteamUGC()) {
         m_detailsCall.Set(ugc->RequestUGCDetails(publishedFileId, kDetailsMaxAgeSeconds), this,
                           &SteamWorkshopItem::OnRequestDetailsResult);
     }
 }
 
-void SteamWorkshopItem::RefreshInstallInfo()
-{
+void SteamWorkshopItem::RefreshInstallInfo() {
     ISteamUGC* ugc = SteamUGC();
-    if (!ugc)
-    {
+    if (!ugc) {
         return;
     }
     // Not installed leaves the folder text as it was.
@@ -73,69 +62,54 @@ void SteamWorkshopItem::RefreshInstallInfo()
                             sizeof(m_details.m_pchFileName), nullptr);
     const std::string folder(m_details.m_pchFileName,
                              strnlen(m_details.m_pchFileName, sizeof(m_details.m_pchFileName)));
-    if (folder.empty())
-    {
+    if (folder.empty()) {
         return;
     }
-    for (const ListDirectoryEntry& entry : ListDirectory(folder, LIST_NO_DIRECTORIES, ""))
-    {
-        if (EndsWith(entry.path.c_str(), ".map"))
-        {
+    for (const ListDirectoryEntry& entry : ListDirectory(folder, LIST_NO_DIRECTORIES, "")) {
+        if (EndsWith(entry.path.c_str(), ".map")) {
             m_mapFilePath = entry.path;
             return;
         }
     }
 }
 
-EItemUpdateStatus SteamWorkshopItem::GetUpdateProgress(uint64& bytesProcessed, uint64& bytesTotal) const
-{
+EItemUpdateStatus SteamWorkshopItem::GetUpdateProgress(uint64& bytesProcessed, uint64& bytesTotal) const {
     bytesProcessed = 0;
     bytesTotal = 0;
     ISteamUGC* ugc = SteamUGC();
-    if (!m_submitCall.IsActive() || !ugc)
-    {
+    if (!m_submitCall.IsActive() || !ugc) {
         return k_EItemUpdateStatusInvalid;
     }
     return ugc->GetItemUpdateProgress(m_updateHandle, &bytesProcessed, &bytesTotal);
 }
 
-void SteamWorkshopItem::OnCreateItemResult(CreateItemResult_t* result, bool ioFailure)
-{
+void SteamWorkshopItem::OnCreateItemResult(CreateItemResult_t* result, bool ioFailure) {
     const int code = CallResultCode(result->m_eResult, ioFailure);
-    if (code == k_EResultOK)
-    {
+    if (code == k_EResultOK) {
         m_details.m_nPublishedFileId = result->m_nPublishedFileId;
         m_valid = true;
-    }
-    else
-    {
+    } else {
         LogWarningLine("Error creating workshop item %u.", code);
     }
     m_needsLegalAgreement = result->m_bUserNeedsToAcceptWorkshopLegalAgreement;
     m_itemCreated.Raise(*this, code);
 }
 
-void SteamWorkshopItem::OnSubmitItemUpdateResult(SubmitItemUpdateResult_t* result, bool ioFailure)
-{
+void SteamWorkshopItem::OnSubmitItemUpdateResult(SubmitItemUpdateResult_t* result, bool ioFailure) {
     m_updateHandle = k_UGCUpdateHandleInvalid;
     const int code = CallResultCode(result->m_eResult, ioFailure);
-    if (code == k_EResultOK)
-    {
+    if (code == k_EResultOK) {
         RequestDetails(m_details.m_nPublishedFileId);
-    }
-    else
-    {
+    } else {
         LogWarningLine("Error updating workshop item %u.", code);
     }
     m_needsLegalAgreement = result->m_bUserNeedsToAcceptWorkshopLegalAgreement;
     m_itemUpdated.Raise(*this, code);
 }
 
-void SteamWorkshopItem::OnRequestDetailsResult(SteamUGCRequestUGCDetailsResult_t* result, bool ioFailure)
-{
+void SteamWorkshopItem::OnRequestDetailsResult(SteamUGCRequestUGCDetailsResult_t* result, bool ioFailure) {
     // An I/O failure delivers an all-zero record: copying it would lose the item's id and app.
-    if (!ioFailure)
-    {
+    if (!ioFailure) {
         m_details = result->m_details;
     }
     m_valid = true;

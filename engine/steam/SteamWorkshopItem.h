@@ -24,8 +24,7 @@
 
 #include <string>
 
-class SteamWorkshopItem
-{
+class SteamWorkshopItem {
 public:
     explicit SteamWorkshopItem(AppId_t consumerAppId);
     explicit SteamWorkshopItem(PublishedFileId_t publishedFileId);
@@ -47,7 +46,7 @@ public:
     bool m_needsLegalAgreement = false;  // the user must accept the Workshop agreement first
     bool m_valid = false;                // has an id, and m_details may be used
     SteamUGCDetails_t m_details{};
-    std::string m_mapFilePath;           // the installed ".map" file; empty until found
+    std::string m_mapFilePath;  // the installed ".map" file; empty until found
 
     Event<void(SteamWorkshopItem&, int)> m_itemCreated;
     Event<void(SteamWorkshopItem&, int)> m_itemUpdated;

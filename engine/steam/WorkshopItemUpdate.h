@@ -3,8 +3,7 @@
 
 #include <string>
 
-struct WorkshopItemUpdate
-{
+struct WorkshopItemUpdate {
     std::string title;
     std::string description;
     int visibility = 0;         // 0 public, 1 friends only, 2 private (the platform's values)

@@ -5,64 +5,50 @@
 #include <cstdlib>
 #include <fstream>
 
-bool Debugger::IsPresent()
-{
-    if (Simulation* simulation = ActiveSimulation())
-    {
+bool Debugger::IsPresent() {
+    if (Simulation* simulation = ActiveSimulation()) {
         return simulation->m_attached;
     }
     std::ifstream status("/proc/self/status");
     const std::string_view key = "TracerPid:";
-    for (std::string line; std::getline(status, line);)
-    {
-        if (line.compare(0, key.size(), key) == 0)
-        {
+    for (std::string line; std::getline(status, line);) {
+        if (line.compare(0, key.size(), key) == 0) {
             return std::strtol(line.c_str() + key.size(), nullptr, 10) != 0;
         }
     }
     return false;
 }
 
-void Debugger::Break()
-{
-    if (Simulation* simulation = ActiveSimulation())
-    {
+void Debugger::Break() {
+    if (Simulation* simulation = ActiveSimulation()) {
         ++simulation->m_breakCount;
         return;
     }
-    if (IsPresent())
-    {
+    if (IsPresent()) {
         std::raise(SIGTRAP);
     }
 }
 
-void Debugger::Output(std::string_view text)
-{
-    if (Simulation* simulation = ActiveSimulation())
-    {
+void Debugger::Output(std::string_view text) {
+    if (Simulation* simulation = ActiveSimulation()) {
         simulation->m_output.append(text);
         return;
     }
-    if (IsPresent())
-    {
+    if (IsPresent()) {
         std::fwrite(text.data(), 1, text.size(), stderr);
         std::fflush(stderr);
     }
 }
 
-Debugger::Simulation*& Debugger::ActiveSimulation()
-{
+Debugger::Simulation*& Debugger::ActiveSimulation() {
     static Simulation* active = nullptr;
     return active;
 }
 
-Debugger::Simulation::Simulation(bool attached)
-    : m_attached(attached), m_previous(ActiveSimulation())
-{
+Debugger::Simulation::Simulation(bool attached) : m_attached(attached), m_previous(ActiveSimulation()) {
     ActiveSimulation() = this;
 }
 
-Debugger::Simulation::~Simulation()
-{
+Debugger::Simulation::~Simulation() {
     ActiveSimulation() = m_previous;
 }

@@ -10,8 +10,7 @@
 #include <string>
 #include <string_view>
 
-class Debugger
-{
+class Debugger {
 public:
     static bool IsPresent();
 
@@ -22,8 +21,7 @@ public:
 
     // Stands in for a debugger while it exists: presence is what the test chose, breaks are
     // counted instead of trapping, and output is collected.
-    class Simulation
-    {
+    class Simulation {
     public:
         explicit Simulation(bool attached);
         ~Simulation();

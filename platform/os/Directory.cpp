@@ -5,12 +5,9 @@
 
 #include <cstring>
 
-namespace
-{
-void ReadKind(const std::string& directory, const dirent& record, DirectoryEntry& entry)
-{
-    if (record.d_type != DT_UNKNOWN && record.d_type != DT_LNK)
-    {
+namespace {
+void ReadKind(const std::string& directory, const dirent& record, DirectoryEntry& entry) {
+    if (record.d_type != DT_UNKNOWN && record.d_type != DT_LNK) {
         entry.isDirectory = record.d_type == DT_DIR;
         return;
     }
@@ -19,30 +16,24 @@ void ReadKind(const std::string& directory, const dirent& record, DirectoryEntry
     entry.isLink = lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
     entry.isDirectory = stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
-}
+}  // namespace
 
-bool Directory::Create(const std::string& path)
-{
+bool Directory::Create(const std::string& path) {
     return mkdir(path.c_str(), 0777) == 0;
 }
 
-bool Directory::CreatePrivate(const std::string& path)
-{
+bool Directory::CreatePrivate(const std::string& path) {
     return mkdir(path.c_str(), 0700) == 0;
 }
 
-bool Directory::List(const std::string& path, std::vector<DirectoryEntry>& entries)
-{
+bool Directory::List(const std::string& path, std::vector<DirectoryEntry>& entries) {
     entries.clear();
     DIR* directory = opendir(path.empty() ? "." : path.c_str());
-    if (!directory)
-    {
+    if (!directory) {
         return false;
     }
-    while (const dirent* record = readdir(directory))
-    {
-        if (std::strcmp(record->d_name, ".") == 0 || std::strcmp(record->d_name, "..") == 0)
-        {
+    while (const dirent* record = readdir(directory)) {
+        if (std::strcmp(record->d_name, ".") == 0 || std::strcmp(record->d_name, "..") == 0) {
             continue;
         }
         DirectoryEntry entry;

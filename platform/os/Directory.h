@@ -9,15 +9,13 @@
 #include <string>
 #include <vector>
 
-struct DirectoryEntry
-{
+struct DirectoryEntry {
     std::string name;
     bool isDirectory = false;
     bool isLink = false;
 };
 
-class Directory
-{
+class Directory {
 public:
     // Creates the directory with permissions 0777 less the process's umask; false when it
     // could not be created (it exists already, the parent is missing, no permission).

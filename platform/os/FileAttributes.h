@@ -7,8 +7,7 @@
 
 #include <string>
 
-class FileAttributes
-{
+class FileAttributes {
 public:
     // True when a file, directory or anything else exists at the path.
     static bool Exists(const std::string& path);

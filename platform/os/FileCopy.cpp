@@ -6,17 +6,12 @@
 
 #include <cerrno>
 
-namespace
-{
-bool WriteAll(int descriptor, const char* data, ssize_t size)
-{
-    while (size > 0)
-    {
+namespace {
+bool WriteAll(int descriptor, const char* data, ssize_t size) {
+    while (size > 0) {
         const ssize_t written = write(descriptor, data, static_cast<size_t>(size));
-        if (written < 0)
-        {
-            if (errno == EINTR)
-            {
+        if (written < 0) {
+            if (errno == EINTR) {
                 continue;
             }
             return false;
@@ -27,26 +22,20 @@ bool WriteAll(int descriptor, const char* data, ssize_t size)
     return true;
 }
 
-bool CopyThroughBuffer(int from, int to)
-{
+bool CopyThroughBuffer(int from, int to) {
     char buffer[64 * 1024];
-    for (;;)
-    {
+    for (;;) {
         const ssize_t count = read(from, buffer, sizeof(buffer));
-        if (count == 0)
-        {
+        if (count == 0) {
             return true;
         }
-        if (count < 0)
-        {
-            if (errno == EINTR)
-            {
+        if (count < 0) {
+            if (errno == EINTR) {
                 continue;
             }
             return false;
         }
-        if (!WriteAll(to, buffer, count))
-        {
+        if (!WriteAll(to, buffer, count)) {
             return false;
         }
     }
@@ -55,68 +44,55 @@ bool CopyThroughBuffer(int from, int to)
 // Lets the kernel move the data (no copy through this process, the way `cp` copies), and falls
 // back to a buffer where the file systems cannot, or where a file reports no data to the kernel
 // although reading it gives some (as files under /proc do).
-bool CopyContents(int from, int to)
-{
+bool CopyContents(int from, int to) {
     constexpr size_t kKernelChunk = 64 * 1024 * 1024;
     bool copiedAny = false;
-    for (;;)
-    {
+    for (;;) {
         const ssize_t count = copy_file_range(from, nullptr, to, nullptr, kKernelChunk, 0);
-        if (count > 0)
-        {
+        if (count > 0) {
             copiedAny = true;
             continue;
         }
-        if (count == 0 && copiedAny)
-        {
+        if (count == 0 && copiedAny) {
             return true;
         }
-        if (count < 0 && errno == EINTR)
-        {
+        if (count < 0 && errno == EINTR) {
             continue;
         }
-        if (count < 0 && copiedAny)
-        {
+        if (count < 0 && copiedAny) {
             return false;
         }
         return CopyThroughBuffer(from, to);
     }
 }
 
-bool CopyToNewFile(int source, const struct stat& sourceInfo, std::string& temporaryPath)
-{
+bool CopyToNewFile(int source, const struct stat& sourceInfo, std::string& temporaryPath) {
     const int target = mkstemp(temporaryPath.data());
-    if (target < 0)
-    {
+    if (target < 0) {
         return false;
     }
     bool copied = CopyContents(source, target) && fchmod(target, sourceInfo.st_mode & 07777) == 0;
     const int savedError = errno;
     copied = close(target) == 0 && copied;
-    if (!copied)
-    {
+    if (!copied) {
         unlink(temporaryPath.c_str());
         errno = savedError;
     }
     return copied;
 }
-}
+}  // namespace
 
-bool FileCopy::CopyReplacingTarget(const std::string& source, const std::string& target)
-{
+bool FileCopy::CopyReplacingTarget(const std::string& source, const std::string& target) {
     const int from = open(source.c_str(), O_RDONLY | O_CLOEXEC);
-    if (from < 0)
-    {
+    if (from < 0) {
         return false;
     }
     struct stat info;
-    if (fstat(from, &info) != 0)
-    {
+    if (fstat(from, &info) != 0) {
         close(from);
         return false;
     }
-    if (!S_ISREG(info.st_mode))
-    {
+    if (!S_ISREG(info.st_mode)) {
         close(from);
         errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
         return false;
@@ -124,12 +100,10 @@ bool FileCopy::CopyReplacingTarget(const std::string& source, const std::string&
     std::string temporaryPath = target + ".copy-XXXXXX";
     const bool copied = CopyToNewFile(from, info, temporaryPath);
     close(from);
-    if (!copied)
-    {
+    if (!copied) {
         return false;
     }
-    if (rename(temporaryPath.c_str(), target.c_str()) != 0)
-    {
+    if (rename(temporaryPath.c_str(), target.c_str()) != 0) {
         const int savedError = errno;
         unlink(temporaryPath.c_str());
         errno = savedError;

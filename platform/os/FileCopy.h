@@ -8,8 +8,7 @@
 
 #include <string>
 
-class FileCopy
-{
+class FileCopy {
 public:
     // False, with the target unchanged, when the source cannot be read or the target's
     // directory cannot be written; the system's error is left in LastError.

@@ -4,18 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-std::optional<uint64_t> FileSize::Of(const std::string& path)
-{
+std::optional<uint64_t> FileSize::Of(const std::string& path) {
     const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
-    {
+    if (descriptor < 0) {
         return std::nullopt;
     }
     struct stat info;
     const bool known = fstat(descriptor, &info) == 0;
     close(descriptor);
-    if (!known)
-    {
+    if (!known) {
         return std::nullopt;
     }
     return static_cast<uint64_t>(info.st_size);

@@ -5,8 +5,7 @@
 #include <optional>
 #include <string>
 
-class FileSize
-{
+class FileSize {
 public:
     // Opens the file for reading and reports its size; nothing when it cannot be opened.
     static std::optional<uint64_t> Of(const std::string& path);

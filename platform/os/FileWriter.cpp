@@ -8,36 +8,28 @@
 #include <climits>
 #include <cstdlib>
 
-namespace
-{
+namespace {
 // The path that is really written: the file a link points to, or the path itself.
-std::string ResolveTarget(const std::string& path)
-{
+std::string ResolveTarget(const std::string& path) {
     char resolved[PATH_MAX];
     struct stat info;
-    if (lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode) && realpath(path.c_str(), resolved))
-    {
+    if (lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode) && realpath(path.c_str(), resolved)) {
         return resolved;
     }
     return path;
 }
 
-mode_t GetModeForNewFile()
-{
+mode_t GetModeForNewFile() {
     const mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
 }
 
-bool WriteAll(int descriptor, const char* data, size_t size)
-{
-    while (size > 0)
-    {
+bool WriteAll(int descriptor, const char* data, size_t size) {
+    while (size > 0) {
         const ssize_t written = write(descriptor, data, size);
-        if (written < 0)
-        {
-            if (errno == EINTR)
-            {
+        if (written < 0) {
+            if (errno == EINTR) {
                 continue;
             }
             return false;
@@ -47,29 +39,25 @@ bool WriteAll(int descriptor, const char* data, size_t size)
     }
     return true;
 }
-}
+}  // namespace
 
-bool FileWriter::ReplaceContents(const std::string& path, const void* bytes, size_t size)
-{
+bool FileWriter::ReplaceContents(const std::string& path, const void* bytes, size_t size) {
     const std::string target = ResolveTarget(path);
     struct stat existing;
     const mode_t mode = stat(target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : GetModeForNewFile();
 
     std::string temporaryPath = target + ".write-XXXXXX";
     const int descriptor = mkstemp(temporaryPath.data());
-    if (descriptor < 0)
-    {
+    if (descriptor < 0) {
         return false;
     }
     bool written = WriteAll(descriptor, static_cast<const char*>(bytes), size) && fchmod(descriptor, mode) == 0;
     int savedError = errno;
     written = close(descriptor) == 0 && written;
-    if (written && rename(temporaryPath.c_str(), target.c_str()) == 0)
-    {
+    if (written && rename(temporaryPath.c_str(), target.c_str()) == 0) {
         return true;
     }
-    if (written)
-    {
+    if (written) {
         savedError = errno;
     }
     unlink(temporaryPath.c_str());

@@ -9,8 +9,7 @@
 #include <cstddef>
 #include <string>
 
-class FileWriter
-{
+class FileWriter {
 public:
     // True when the whole contents were written and put in place; the system's error is left in
     // LastError otherwise.

@@ -5,8 +5,7 @@
 
 #include <string>
 
-class LastError
-{
+class LastError {
 public:
     static int GetCode();
 

@@ -2,15 +2,12 @@
 
 #include <cstdio>
 
-MessageBoxResult MessageBox::Show(const std::string& text, const std::string& caption, MessageBoxButtons buttons)
-{
-    if (Interception* interception = ActiveInterception())
-    {
+MessageBoxResult MessageBox::Show(const std::string& text, const std::string& caption, MessageBoxButtons buttons) {
+    if (Interception* interception = ActiveInterception()) {
         interception->m_requests.push_back({text, caption, buttons});
         return interception->m_answer;
     }
-    if (const Handler& handler = InstalledHandler())
-    {
+    if (const Handler& handler = InstalledHandler()) {
         return handler(text, caption, buttons);
     }
     std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
@@ -18,47 +15,38 @@ MessageBoxResult MessageBox::Show(const std::string& text, const std::string& ca
     return GetDefaultResult(buttons);
 }
 
-MessageBox::Handler MessageBox::SetHandler(Handler handler)
-{
+MessageBox::Handler MessageBox::SetHandler(Handler handler) {
     Handler previous = std::move(InstalledHandler());
     InstalledHandler() = std::move(handler);
     return previous;
 }
 
-MessageBoxResult MessageBox::GetDefaultResult(MessageBoxButtons buttons)
-{
-    switch (buttons)
-    {
-    case MessageBoxButtons::YesNo:
-    case MessageBoxButtons::YesNoCancel:
-        return MessageBoxResult::Yes;
-    case MessageBoxButtons::Ok:
-    case MessageBoxButtons::OkCancel:
-        break;
+MessageBoxResult MessageBox::GetDefaultResult(MessageBoxButtons buttons) {
+    switch (buttons) {
+        case MessageBoxButtons::YesNo:
+        case MessageBoxButtons::YesNoCancel:
+            return MessageBoxResult::Yes;
+        case MessageBoxButtons::Ok:
+        case MessageBoxButtons::OkCancel:
+            break;
     }
     return MessageBoxResult::Ok;
 }
 
-MessageBox::Handler& MessageBox::InstalledHandler()
-{
+MessageBox::Handler& MessageBox::InstalledHandler() {
     static Handler handler;
     return handler;
 }
 
-MessageBox::Interception*& MessageBox::ActiveInterception()
-{
+MessageBox::Interception*& MessageBox::ActiveInterception() {
     static Interception* active = nullptr;
     return active;
 }
 
-MessageBox::Interception::Interception(MessageBoxResult answer)
-    : m_answer(answer)
-    , m_previous(ActiveInterception())
-{
+MessageBox::Interception::Interception(MessageBoxResult answer) : m_answer(answer), m_previous(ActiveInterception()) {
     ActiveInterception() = this;
 }
 
-MessageBox::Interception::~Interception()
-{
+MessageBox::Interception::~Interception() {
     ActiveInterception() = m_previous;
 }

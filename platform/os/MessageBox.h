@@ -11,27 +11,24 @@
 #include <string>
 #include <vector>
 
-enum class MessageBoxButtons
-{
+enum class MessageBoxButtons {
     Ok,
     OkCancel,
     YesNo,
     YesNoCancel,
 };
 
-enum class MessageBoxResult
-{
+enum class MessageBoxResult {
     Ok,
     Cancel,
     Yes,
     No,
 };
 
-class MessageBox
-{
+class MessageBox {
 public:
-    using Handler = std::function<MessageBoxResult(const std::string& text, const std::string& caption,
-                                                   MessageBoxButtons buttons)>;
+    using Handler =
+        std::function<MessageBoxResult(const std::string& text, const std::string& caption, MessageBoxButtons buttons)>;
 
     // Shows the box and returns the button the user pressed.
     static MessageBoxResult Show(const std::string& text, const std::string& caption,
@@ -44,8 +41,7 @@ public:
     // The button a box answers with when nobody is asked.
     static MessageBoxResult GetDefaultResult(MessageBoxButtons buttons);
 
-    struct Request
-    {
+    struct Request {
         std::string text;
         std::string caption;
         MessageBoxButtons buttons;
@@ -53,8 +49,7 @@ public:
 
     // Records every box shown while it exists and answers each with a fixed result. Interceptions
     // nest: the innermost takes the boxes.
-    class Interception
-    {
+    class Interception {
     public:
         explicit Interception(MessageBoxResult answer = MessageBoxResult::Ok);
         ~Interception();

@@ -6,8 +6,7 @@
 
 #include <cstdint>
 
-class PerformanceCounter
-{
+class PerformanceCounter {
 public:
     // Current counter value, in counts since an arbitrary fixed point.
     static uint64_t GetValue();

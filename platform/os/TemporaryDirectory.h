@@ -8,8 +8,7 @@
 
 #include <string>
 
-class TemporaryDirectory
-{
+class TemporaryDirectory {
 public:
     // The directory's path ending with "/"; the empty string when no safe directory could be made.
     static std::string GetPath();

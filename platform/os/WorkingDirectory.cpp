@@ -4,17 +4,14 @@
 
 #include <climits>
 
-std::string WorkingDirectory::Get()
-{
+std::string WorkingDirectory::Get() {
     char buffer[PATH_MAX];
-    if (!getcwd(buffer, sizeof(buffer)))
-    {
+    if (!getcwd(buffer, sizeof(buffer))) {
         return std::string();
     }
     return buffer;
 }
 
-bool WorkingDirectory::Set(const std::string& path)
-{
+bool WorkingDirectory::Set(const std::string& path) {
     return chdir(path.c_str()) == 0;
 }

@@ -5,8 +5,7 @@
 
 #include <string>
 
-class WorkingDirectory
-{
+class WorkingDirectory {
 public:
     // The absolute path without a trailing "/" (just "/" at the root); empty when it cannot be
     // read (for example when it was removed).

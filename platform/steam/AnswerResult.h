@@ -10,15 +10,27 @@
 
 namespace steamlocal {
 
-inline void SetAnswerResult(SteamUGCQueryCompleted_t& record, int result) { record.m_eResult = static_cast<EResult>(result); }
-inline void SetAnswerResult(SteamUGCRequestUGCDetailsResult_t& record, int result) {
-  record.m_details.m_eResult = static_cast<EResult>(result);
+inline void SetAnswerResult(SteamUGCQueryCompleted_t& record, int result) {
+    record.m_eResult = static_cast<EResult>(result);
 }
-inline void SetAnswerResult(CreateItemResult_t& record, int result) { record.m_eResult = static_cast<EResult>(result); }
-inline void SetAnswerResult(SubmitItemUpdateResult_t& record, int result) { record.m_eResult = static_cast<EResult>(result); }
-inline void SetAnswerResult(LobbyCreated_t& record, int result) { record.m_eResult = static_cast<EResult>(result); }
-inline void SetAnswerResult(LobbyEnter_t& record, int response) { record.m_EChatRoomEnterResponse = static_cast<uint32>(response); }
-inline void SetAnswerResult(LobbyMatchList_t& record, int) { record.m_nLobbiesMatching = 0; }
+inline void SetAnswerResult(SteamUGCRequestUGCDetailsResult_t& record, int result) {
+    record.m_details.m_eResult = static_cast<EResult>(result);
+}
+inline void SetAnswerResult(CreateItemResult_t& record, int result) {
+    record.m_eResult = static_cast<EResult>(result);
+}
+inline void SetAnswerResult(SubmitItemUpdateResult_t& record, int result) {
+    record.m_eResult = static_cast<EResult>(result);
+}
+inline void SetAnswerResult(LobbyCreated_t& record, int result) {
+    record.m_eResult = static_cast<EResult>(result);
+}
+inline void SetAnswerResult(LobbyEnter_t& record, int response) {
+    record.m_EChatRoomEnterResponse = static_cast<uint32>(response);
+}
+inline void SetAnswerResult(LobbyMatchList_t& record, int) {
+    record.m_nLobbiesMatching = 0;
+}
 
 template <class Record>
 constexpr bool k_hasEResult = true;
@@ -27,4 +39,4 @@ inline constexpr bool k_hasEResult<LobbyEnter_t> = false;
 template <>
 inline constexpr bool k_hasEResult<LobbyMatchList_t> = false;
 
-}
+}  // namespace steamlocal

@@ -13,20 +13,20 @@
 
 class CCallbackBase {
 public:
-  CCallbackBase() = default;
-  CCallbackBase(const CCallbackBase&) = delete;
-  CCallbackBase& operator=(const CCallbackBase&) = delete;
+    CCallbackBase() = default;
+    CCallbackBase(const CCallbackBase&) = delete;
+    CCallbackBase& operator=(const CCallbackBase&) = delete;
 
-  // Delivers a notification record.
-  virtual void Run(void* param) = 0;
-  // Delivers the answer to a call; ioFailure set means the record holds no answer (all zero).
-  virtual void Run(void* param, bool ioFailure, SteamAPICall_t call) = 0;
-  int GetICallback() const { return m_iCallback; }
+    // Delivers a notification record.
+    virtual void Run(void* param) = 0;
+    // Delivers the answer to a call; ioFailure set means the record holds no answer (all zero).
+    virtual void Run(void* param, bool ioFailure, SteamAPICall_t call) = 0;
+    int GetICallback() const { return m_iCallback; }
 
 protected:
-  ~CCallbackBase() = default;
+    ~CCallbackBase() = default;
 
-  int m_iCallback = 0;
+    int m_iCallback = 0;
 };
 
 // Notifications: a receiver is registered at most once; registering again moves nothing.

@@ -12,19 +12,19 @@ namespace steamlocal {
 
 class ChangeCounter {
 public:
-  ChangeCounter() = default;
-  ChangeCounter(const ChangeCounter&) = delete;
-  ChangeCounter& operator=(const ChangeCounter&) = delete;
-  ~ChangeCounter();
+    ChangeCounter() = default;
+    ChangeCounter(const ChangeCounter&) = delete;
+    ChangeCounter& operator=(const ChangeCounter&) = delete;
+    ~ChangeCounter();
 
-  // Maps `path`, creating the file when missing; false (reported) when it cannot.
-  bool Open(const std::string& path);
-  bool IsOpen() const { return m_value != nullptr; }
-  std::uint64_t Read() const;
-  void Raise();
+    // Maps `path`, creating the file when missing; false (reported) when it cannot.
+    bool Open(const std::string& path);
+    bool IsOpen() const { return m_value != nullptr; }
+    std::uint64_t Read() const;
+    void Raise();
 
 private:
-  std::uint64_t* m_value = nullptr;
+    std::uint64_t* m_value = nullptr;
 };
 
-}
+}  // namespace steamlocal

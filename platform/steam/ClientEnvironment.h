@@ -16,13 +16,13 @@ namespace steamlocal {
 
 class ClientEnvironment {
 public:
-  static std::string DataDirectory();
-  // Nothing (with `problem` saying why) when no valid app id is given.
-  static std::optional<AppId_t> AppId(std::string& problem);
-  // Nothing when not overridden; `problem` set when the override is not a valid account id.
-  static std::optional<AccountID_t> AccountOverride(std::string& problem);
-  // A positive 32-bit decimal number, or nothing.
-  static std::optional<uint32> ParseId(const std::string& text);
+    static std::string DataDirectory();
+    // Nothing (with `problem` saying why) when no valid app id is given.
+    static std::optional<AppId_t> AppId(std::string& problem);
+    // Nothing when not overridden; `problem` set when the override is not a valid account id.
+    static std::optional<AccountID_t> AccountOverride(std::string& problem);
+    // A positive 32-bit decimal number, or nothing.
+    static std::optional<uint32> ParseId(const std::string& text);
 };
 
-}
+}  // namespace steamlocal

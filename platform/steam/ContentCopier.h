@@ -22,26 +22,26 @@ class FileCopyQueue;
 
 class ContentCopier {
 public:
-  ContentCopier(std::atomic<std::uint64_t>* bytesDone = nullptr, const std::atomic<bool>* cancel = nullptr)
-      : m_bytesDone(bytesDone), m_cancel(cancel) {}
+    ContentCopier(std::atomic<std::uint64_t>* bytesDone = nullptr, const std::atomic<bool>* cancel = nullptr)
+        : m_bytesDone(bytesDone), m_cancel(cancel) {}
 
-  // The bytes CopyFolder would copy; nothing when the folder cannot be read.
-  std::optional<std::uint64_t> MeasureFolder(const std::string& source);
-  CopyOutcome CopyFolder(const std::string& source, const std::string& target);
-  // Copies one regular file (a link named here is followed). The target must not exist.
-  CopyOutcome CopyFile(const std::string& source, const std::string& target);
-  // Why the last copy failed.
-  const std::string& Error() const { return m_error; }
+    // The bytes CopyFolder would copy; nothing when the folder cannot be read.
+    std::optional<std::uint64_t> MeasureFolder(const std::string& source);
+    CopyOutcome CopyFolder(const std::string& source, const std::string& target);
+    // Copies one regular file (a link named here is followed). The target must not exist.
+    CopyOutcome CopyFile(const std::string& source, const std::string& target);
+    // Why the last copy failed.
+    const std::string& Error() const { return m_error; }
 
 private:
-  // Walks one folder: sums sizes into `measured`, or creates folders and hands files to `copies`.
-  CopyOutcome Walk(int rootFd, int directoryFd, const std::string& relative, int targetFd, std::uint64_t* measured,
-                   FileCopyQueue* copies);
-  CopyOutcome Fail(const std::string& what, int error);
+    // Walks one folder: sums sizes into `measured`, or creates folders and hands files to `copies`.
+    CopyOutcome Walk(int rootFd, int directoryFd, const std::string& relative, int targetFd, std::uint64_t* measured,
+                     FileCopyQueue* copies);
+    CopyOutcome Fail(const std::string& what, int error);
 
-  std::atomic<std::uint64_t>* m_bytesDone;
-  const std::atomic<bool>* m_cancel;
-  std::string m_error;
+    std::atomic<std::uint64_t>* m_bytesDone;
+    const std::atomic<bool>* m_cancel;
+    std::string m_error;
 };
 
-}
+}  // namespace steamlocal

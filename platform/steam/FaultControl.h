@@ -14,26 +14,26 @@
 namespace steamlocal {
 
 struct Fault {
-  ESteamFault kind = k_ESteamFaultResult;
-  int value = 0;
+    ESteamFault kind = k_ESteamFaultResult;
+    int value = 0;
 };
 
 class FaultControl {
 public:
-  static FaultControl& Get();
+    static FaultControl& Get();
 
-  void Add(ESteamRequestKind request, Fault fault);
-  // Adds every fault of `text`, or none when any entry is malformed (reported).
-  bool Parse(const std::string& text);
-  void Clear();
-  int Pending(ESteamRequestKind request) const;
-  // The fault for the request being made now, if one is queued.
-  std::optional<Fault> Take(ESteamRequestKind request);
+    void Add(ESteamRequestKind request, Fault fault);
+    // Adds every fault of `text`, or none when any entry is malformed (reported).
+    bool Parse(const std::string& text);
+    void Clear();
+    int Pending(ESteamRequestKind request) const;
+    // The fault for the request being made now, if one is queued.
+    std::optional<Fault> Take(ESteamRequestKind request);
 
 private:
-  static constexpr std::size_t k_requestKinds = k_ESteamRequestRequestLobbyList + 1;
+    static constexpr std::size_t k_requestKinds = k_ESteamRequestRequestLobbyList + 1;
 
-  std::array<std::deque<Fault>, k_requestKinds> m_queues;
+    std::array<std::deque<Fault>, k_requestKinds> m_queues;
 };
 
-}
+}  // namespace steamlocal

@@ -23,42 +23,42 @@ namespace steamlocal {
 
 class FileCopyQueue {
 public:
-  FileCopyQueue(std::atomic<std::uint64_t>* bytesDone, const std::atomic<bool>* cancel);
-  FileCopyQueue(const FileCopyQueue&) = delete;
-  FileCopyQueue& operator=(const FileCopyQueue&) = delete;
-  ~FileCopyQueue() { Finish(); }
+    FileCopyQueue(std::atomic<std::uint64_t>* bytesDone, const std::atomic<bool>* cancel);
+    FileCopyQueue(const FileCopyQueue&) = delete;
+    FileCopyQueue& operator=(const FileCopyQueue&) = delete;
+    ~FileCopyQueue() { Finish(); }
 
-  // False once a copy has failed: the walk should stop.
-  bool Add(FileDescriptor source, FileDescriptor target, std::string path);
-  // Waits for every queued copy; Copied, or the first failure (described by Error).
-  CopyOutcome Finish();
-  const std::string& Error() const { return m_error; }
+    // False once a copy has failed: the walk should stop.
+    bool Add(FileDescriptor source, FileDescriptor target, std::string path);
+    // Waits for every queued copy; Copied, or the first failure (described by Error).
+    CopyOutcome Finish();
+    const std::string& Error() const { return m_error; }
 
-  // Copies the rest of `source` to `target` on the calling thread; `error` is the errno of a failure.
-  static CopyOutcome CopyData(int source, int target, std::atomic<std::uint64_t>* bytesDone,
-                              const std::atomic<bool>* cancel, int& error);
+    // Copies the rest of `source` to `target` on the calling thread; `error` is the errno of a failure.
+    static CopyOutcome CopyData(int source, int target, std::atomic<std::uint64_t>* bytesDone,
+                                const std::atomic<bool>* cancel, int& error);
 
 private:
-  struct Copy {
-    FileDescriptor source;
-    FileDescriptor target;
-    std::string path;
-  };
+    struct Copy {
+        FileDescriptor source;
+        FileDescriptor target;
+        std::string path;
+    };
 
-  static constexpr std::size_t k_maxWaiting = 32;
+    static constexpr std::size_t k_maxWaiting = 32;
 
-  void Work();
-  void Record(CopyOutcome outcome, const std::string& error);
+    void Work();
+    void Record(CopyOutcome outcome, const std::string& error);
 
-  std::atomic<std::uint64_t>* m_bytesDone;
-  const std::atomic<bool>* m_cancel;
-  std::mutex m_mutex;
-  std::condition_variable m_changed;
-  std::deque<Copy> m_waiting;
-  bool m_closed = false;
-  CopyOutcome m_outcome = CopyOutcome::Copied;
-  std::string m_error;
-  std::vector<std::thread> m_threads;
+    std::atomic<std::uint64_t>* m_bytesDone;
+    const std::atomic<bool>* m_cancel;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Copy> m_waiting;
+    bool m_closed = false;
+    CopyOutcome m_outcome = CopyOutcome::Copied;
+    std::string m_error;
+    std::vector<std::thread> m_threads;
 };
 
-}
+}  // namespace steamlocal

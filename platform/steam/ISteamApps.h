@@ -3,10 +3,10 @@
 
 class ISteamApps {
 public:
-  // The language chosen for the app by the account, "english" unless set with the admin tool.
-  // Valid until the next call.
-  virtual const char* GetCurrentGameLanguage() = 0;
+    // The language chosen for the app by the account, "english" unless set with the admin tool.
+    // Valid until the next call.
+    virtual const char* GetCurrentGameLanguage() = 0;
 
 protected:
-  ~ISteamApps() = default;
+    ~ISteamApps() = default;
 };

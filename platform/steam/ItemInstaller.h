@@ -17,14 +17,14 @@ class Store;
 
 class ItemInstaller {
 public:
-  explicit ItemInstaller(Store& store) : m_store(store) {}
+    explicit ItemInstaller(Store& store) : m_store(store) {}
 
-  static std::string FolderOf(AccountID_t account, PublishedFileId_t item);
-  EResult Install(AccountID_t account, PublishedFileId_t item);
-  bool Uninstall(AccountID_t account, PublishedFileId_t item);
+    static std::string FolderOf(AccountID_t account, PublishedFileId_t item);
+    EResult Install(AccountID_t account, PublishedFileId_t item);
+    bool Uninstall(AccountID_t account, PublishedFileId_t item);
 
 private:
-  Store& m_store;
+    Store& m_store;
 };
 
-}
+}  // namespace steamlocal

@@ -11,166 +11,174 @@
 #include "platform/steam/StoreTransaction.h"
 #include "platform/steam/WorkshopStore.h"
 
+#include <sys/stat.h>
 #include <cctype>
 #include <ctime>
-#include <sys/stat.h>
 
 namespace steamlocal {
 
 namespace {
 
 EResult CodeFor(CopyOutcome outcome) {
-  switch (outcome) {
-  case CopyOutcome::Copied: return k_EResultOK;
-  case CopyOutcome::SourceMissing: return k_EResultFileNotFound;
-  case CopyOutcome::SourceWrongKind: return k_EResultInvalidParam;
-  case CopyOutcome::DiskFull: return k_EResultDiskFull;
-  case CopyOutcome::Cancelled: return k_EResultCancelled;
-  case CopyOutcome::Failed: break;
-  }
-  return k_EResultIOFailure;
+    switch (outcome) {
+        case CopyOutcome::Copied:
+            return k_EResultOK;
+        case CopyOutcome::SourceMissing:
+            return k_EResultFileNotFound;
+        case CopyOutcome::SourceWrongKind:
+            return k_EResultInvalidParam;
+        case CopyOutcome::DiskFull:
+            return k_EResultDiskFull;
+        case CopyOutcome::Cancelled:
+            return k_EResultCancelled;
+        case CopyOutcome::Failed:
+            break;
+    }
+    return k_EResultIOFailure;
 }
 
 // The preview's extension when it is a plain one (letters and digits), so the stored copy keeps
 // its type; the name is otherwise ours.
 std::string PreviewName(const std::string& source) {
-  const std::size_t dot = source.rfind('.');
-  const std::size_t slash = source.rfind('/');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-    return "preview";
-  const std::string extension = source.substr(dot + 1);
-  if (extension.empty() || extension.size() > 8)
-    return "preview";
-  for (char c : extension)
-    if (!std::isalnum(static_cast<unsigned char>(c)))
-      return "preview";
-  return "preview." + extension;
+    const std::size_t dot = source.rfind('.');
+    const std::size_t slash = source.rfind('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return "preview";
+    const std::string extension = source.substr(dot + 1);
+    if (extension.empty() || extension.size() > 8)
+        return "preview";
+    for (char c : extension)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            return "preview";
+    return "preview." + extension;
 }
 
-}
+}  // namespace
 
 SubmitItemUpdateResult_t ItemSubmission::Run(const ItemUpdateRequest& request, SubmissionProgress& progress) {
-  SubmitItemUpdateResult_t result{};
-  result.m_nPublishedFileId = request.item;
-  if (const auto account = AccountStore(m_store).Find(request.account))
-    result.m_bUserNeedsToAcceptWorkshopLegalAgreement = account->needsLegalAgreement;
-  std::uint64_t previewSize = 0;
-  result.m_eResult = Check(request, previewSize);
-  if (result.m_eResult == k_EResultOK)
-    result.m_eResult = Save(request, previewSize, progress);
-  if (result.m_eResult == k_EResultOK)
-    for (AccountID_t subscriber : WorkshopStore(m_store).Subscribers(request.item))
-      ItemInstaller(m_store).Install(subscriber, request.item);
-  return result;
+    SubmitItemUpdateResult_t result{};
+    result.m_nPublishedFileId = request.item;
+    if (const auto account = AccountStore(m_store).Find(request.account))
+        result.m_bUserNeedsToAcceptWorkshopLegalAgreement = account->needsLegalAgreement;
+    std::uint64_t previewSize = 0;
+    result.m_eResult = Check(request, previewSize);
+    if (result.m_eResult == k_EResultOK)
+        result.m_eResult = Save(request, previewSize, progress);
+    if (result.m_eResult == k_EResultOK)
+        for (AccountID_t subscriber : WorkshopStore(m_store).Subscribers(request.item))
+            ItemInstaller(m_store).Install(subscriber, request.item);
+    return result;
 }
 
 EResult ItemSubmission::Check(const ItemUpdateRequest& request, std::uint64_t& previewSize) {
-  const std::optional<ItemRecord> item = WorkshopStore(m_store).Find(request.item);
-  if (!item)
-    return k_EResultFileNotFound;
-  if (item->owner != request.account)
-    return k_EResultAccessDenied;
-  if (item->app != request.app)
-    return k_EResultInvalidParam;
-  if ((request.title && request.title->size() > k_maxTitleBytes) ||
-      (request.description && request.description->size() > k_maxDescriptionBytes))
-    return k_EResultLimitExceeded;
-  if (request.visibility && (*request.visibility < k_ERemoteStoragePublishedFileVisibilityPublic ||
-                             *request.visibility > k_ERemoteStoragePublishedFileVisibilityUnlisted))
-    return k_EResultInvalidParam;
-  struct stat info {};
-  if (request.previewFile) {
-    if (stat(request.previewFile->c_str(), &info) != 0)
-      return k_EResultFileNotFound;
-    if (!S_ISREG(info.st_mode) || info.st_size < static_cast<off_t>(k_cubPreviewFileMin))
-      return k_EResultInvalidParam;
-    if (info.st_size > static_cast<off_t>(k_cubPreviewFileMax))
-      return k_EResultLimitExceeded;
-    previewSize = static_cast<std::uint64_t>(info.st_size);
-  }
-  if (request.contentFolder) {
-    if (stat(request.contentFolder->c_str(), &info) != 0)
-      return k_EResultFileNotFound;
-    if (!S_ISDIR(info.st_mode))
-      return k_EResultInvalidParam;
-  }
-  return k_EResultOK;
-}
-
-EResult ItemSubmission::Save(const ItemUpdateRequest& request, std::uint64_t previewSize, SubmissionProgress& progress) {
-  WorkshopStore workshop(m_store);
-  const std::optional<ItemRecord> item = workshop.Find(request.item);
-  if (!item)
-    return k_EResultFileNotFound;
-  VersionRecord version;
-  version.title = request.title.value_or(item->title);
-  version.description = request.description.value_or(item->description);
-  version.visibility = request.visibility.value_or(item->visibility);
-  version.contentDir = item->contentDir;
-  version.contentSize = item->contentSize;
-  version.previewPath = item->previewPath;
-  version.previewSize = item->previewSize;
-  version.changeNote = request.changeNote;
-  version.created = std::time(nullptr);
-  if (!request.contentFolder && !request.previewFile) {
-    StoreTransaction transaction(m_store);
-    return transaction.IsActive() && workshop.AddVersion(request.item, version) && transaction.Commit() ? k_EResultOK
-                                                                                                        : k_EResultIOFailure;
-  }
-
-  ContentCopier copier(&progress.bytesDone, &m_cancel);
-  progress.status = k_EItemUpdateStatusPreparingContent;
-  std::uint64_t contentSize = 0;
-  if (request.contentFolder) {
-    const std::optional<std::uint64_t> measured = copier.MeasureFolder(*request.contentFolder);
-    if (!measured) {
-      if (m_cancel)
-        return k_EResultCancelled;
-      ReportLine("cannot read the content folder " + *request.contentFolder);
-      return k_EResultIOFailure;
+    const std::optional<ItemRecord> item = WorkshopStore(m_store).Find(request.item);
+    if (!item)
+        return k_EResultFileNotFound;
+    if (item->owner != request.account)
+        return k_EResultAccessDenied;
+    if (item->app != request.app)
+        return k_EResultInvalidParam;
+    if ((request.title && request.title->size() > k_maxTitleBytes) ||
+        (request.description && request.description->size() > k_maxDescriptionBytes))
+        return k_EResultLimitExceeded;
+    if (request.visibility && (*request.visibility < k_ERemoteStoragePublishedFileVisibilityPublic ||
+                               *request.visibility > k_ERemoteStoragePublishedFileVisibilityUnlisted))
+        return k_EResultInvalidParam;
+    struct stat info {};
+    if (request.previewFile) {
+        if (stat(request.previewFile->c_str(), &info) != 0)
+            return k_EResultFileNotFound;
+        if (!S_ISREG(info.st_mode) || info.st_size < static_cast<off_t>(k_cubPreviewFileMin))
+            return k_EResultInvalidParam;
+        if (info.st_size > static_cast<off_t>(k_cubPreviewFileMax))
+            return k_EResultLimitExceeded;
+        previewSize = static_cast<std::uint64_t>(info.st_size);
     }
-    contentSize = *measured;
-  }
-  progress.bytesTotal = contentSize + previewSize;
-
-  StagingArea staging(m_store);
-  const std::optional<std::string> folder = staging.NewFolder();
-  if (!folder)
-    return k_EResultIOFailure;
-  const std::string versionFolder = "items/" + std::to_string(request.item) + "/" + StagingArea::NameOf(*folder);
-  CopyOutcome outcome = CopyOutcome::Copied;
-  if (request.contentFolder) {
-    progress.status = k_EItemUpdateStatusUploadingContent;
-    outcome = copier.CopyFolder(*request.contentFolder, m_store.PathOf(*folder + "/content"));
-    version.contentDir = versionFolder + "/content";
-    version.contentSize = contentSize;
-  }
-  if (outcome == CopyOutcome::Copied && request.previewFile) {
-    progress.status = k_EItemUpdateStatusUploadingPreviewFile;
-    const std::string name = PreviewName(*request.previewFile);
-    outcome = copier.CopyFile(*request.previewFile, m_store.PathOf(*folder + "/" + name));
-    version.previewPath = versionFolder + "/" + name;
-    version.previewSize = previewSize;
-  }
-  if (outcome != CopyOutcome::Copied) {
-    if (outcome != CopyOutcome::Cancelled)
-      ReportLine("submission to item " + std::to_string(request.item) + " failed: " + copier.Error());
-    staging.Remove(*folder);
-    return CodeFor(outcome);
-  }
-  CrashPoint("submission-copied");
-  if (!staging.Move(*folder, versionFolder)) {
-    staging.Remove(*folder);
-    return k_EResultIOFailure;
-  }
-  CrashPoint("submission-moved");
-
-  progress.status = k_EItemUpdateStatusCommittingChanges;
-  StoreTransaction transaction(m_store);
-  if (transaction.IsActive() && workshop.AddVersion(request.item, version) && transaction.Commit())
+    if (request.contentFolder) {
+        if (stat(request.contentFolder->c_str(), &info) != 0)
+            return k_EResultFileNotFound;
+        if (!S_ISDIR(info.st_mode))
+            return k_EResultInvalidParam;
+    }
     return k_EResultOK;
-  staging.Remove(versionFolder);
-  return k_EResultIOFailure;
 }
 
+EResult ItemSubmission::Save(const ItemUpdateRequest& request, std::uint64_t previewSize,
+                             SubmissionProgress& progress) {
+    WorkshopStore workshop(m_store);
+    const std::optional<ItemRecord> item = workshop.Find(request.item);
+    if (!item)
+        return k_EResultFileNotFound;
+    VersionRecord version;
+    version.title = request.title.value_or(item->title);
+    version.description = request.description.value_or(item->description);
+    version.visibility = request.visibility.value_or(item->visibility);
+    version.contentDir = item->contentDir;
+    version.contentSize = item->contentSize;
+    version.previewPath = item->previewPath;
+    version.previewSize = item->previewSize;
+    version.changeNote = request.changeNote;
+    version.created = std::time(nullptr);
+    if (!request.contentFolder && !request.previewFile) {
+        StoreTransaction transaction(m_store);
+        return transaction.IsActive() && workshop.AddVersion(request.item, version) && transaction.Commit()
+                   ? k_EResultOK
+                   : k_EResultIOFailure;
+    }
+
+    ContentCopier copier(&progress.bytesDone, &m_cancel);
+    progress.status = k_EItemUpdateStatusPreparingContent;
+    std::uint64_t contentSize = 0;
+    if (request.contentFolder) {
+        const std::optional<std::uint64_t> measured = copier.MeasureFolder(*request.contentFolder);
+        if (!measured) {
+            if (m_cancel)
+                return k_EResultCancelled;
+            ReportLine("cannot read the content folder " + *request.contentFolder);
+            return k_EResultIOFailure;
+        }
+        contentSize = *measured;
+    }
+    progress.bytesTotal = contentSize + previewSize;
+
+    StagingArea staging(m_store);
+    const std::optional<std::string> folder = staging.NewFolder();
+    if (!folder)
+        return k_EResultIOFailure;
+    const std::string versionFolder = "items/" + std::to_string(request.item) + "/" + StagingArea::NameOf(*folder);
+    CopyOutcome outcome = CopyOutcome::Copied;
+    if (request.contentFolder) {
+        progress.status = k_EItemUpdateStatusUploadingContent;
+        outcome = copier.CopyFolder(*request.contentFolder, m_store.PathOf(*folder + "/content"));
+        version.contentDir = versionFolder + "/content";
+        version.contentSize = contentSize;
+    }
+    if (outcome == CopyOutcome::Copied && request.previewFile) {
+        progress.status = k_EItemUpdateStatusUploadingPreviewFile;
+        const std::string name = PreviewName(*request.previewFile);
+        outcome = copier.CopyFile(*request.previewFile, m_store.PathOf(*folder + "/" + name));
+        version.previewPath = versionFolder + "/" + name;
+        version.previewSize = previewSize;
+    }
+    if (outcome != CopyOutcome::Copied) {
+        if (outcome != CopyOutcome::Cancelled)
+            ReportLine("submission to item " + std::to_string(request.item) + " failed: " + copier.Error());
+        staging.Remove(*folder);
+        return CodeFor(outcome);
+    }
+    CrashPoint("submission-copied");
+    if (!staging.Move(*folder, versionFolder)) {
+        staging.Remove(*folder);
+        return k_EResultIOFailure;
+    }
+    CrashPoint("submission-moved");
+
+    progress.status = k_EItemUpdateStatusCommittingChanges;
+    StoreTransaction transaction(m_store);
+    if (transaction.IsActive() && workshop.AddVersion(request.item, version) && transaction.Commit())
+        return k_EResultOK;
+    staging.Remove(versionFolder);
+    return k_EResultIOFailure;
 }
+
+}  // namespace steamlocal

@@ -26,39 +26,39 @@ class Store;
 
 // What one update handle collected; unset values keep the item's.
 struct ItemUpdateRequest {
-  AppId_t app = 0;
-  PublishedFileId_t item = 0;
-  AccountID_t account = 0;
-  std::optional<std::string> title;
-  std::optional<std::string> description;
-  std::optional<int> visibility;
-  std::optional<std::string> previewFile;
-  std::optional<std::string> contentFolder;
-  std::string changeNote;
+    AppId_t app = 0;
+    PublishedFileId_t item = 0;
+    AccountID_t account = 0;
+    std::optional<std::string> title;
+    std::optional<std::string> description;
+    std::optional<int> visibility;
+    std::optional<std::string> previewFile;
+    std::optional<std::string> contentFolder;
+    std::string changeNote;
 };
 
 // Shared between the worker (writing) and GetItemUpdateProgress (reading).
 struct SubmissionProgress {
-  std::atomic<int> status{k_EItemUpdateStatusPreparingConfig};
-  std::atomic<std::uint64_t> bytesDone{0};
-  std::atomic<std::uint64_t> bytesTotal{0};
+    std::atomic<int> status{k_EItemUpdateStatusPreparingConfig};
+    std::atomic<std::uint64_t> bytesDone{0};
+    std::atomic<std::uint64_t> bytesTotal{0};
 };
 
 class ItemSubmission {
 public:
-  static constexpr std::size_t k_maxTitleBytes = k_cchPublishedDocumentTitleMax - 1;
-  static constexpr std::size_t k_maxDescriptionBytes = k_cchPublishedDocumentDescriptionMax - 1;
+    static constexpr std::size_t k_maxTitleBytes = k_cchPublishedDocumentTitleMax - 1;
+    static constexpr std::size_t k_maxDescriptionBytes = k_cchPublishedDocumentDescriptionMax - 1;
 
-  ItemSubmission(Store& store, const std::atomic<bool>& cancel) : m_store(store), m_cancel(cancel) {}
+    ItemSubmission(Store& store, const std::atomic<bool>& cancel) : m_store(store), m_cancel(cancel) {}
 
-  SubmitItemUpdateResult_t Run(const ItemUpdateRequest& request, SubmissionProgress& progress);
+    SubmitItemUpdateResult_t Run(const ItemUpdateRequest& request, SubmissionProgress& progress);
 
 private:
-  EResult Check(const ItemUpdateRequest& request, std::uint64_t& previewSize);
-  EResult Save(const ItemUpdateRequest& request, std::uint64_t previewSize, SubmissionProgress& progress);
+    EResult Check(const ItemUpdateRequest& request, std::uint64_t& previewSize);
+    EResult Save(const ItemUpdateRequest& request, std::uint64_t previewSize, SubmissionProgress& progress);
 
-  Store& m_store;
-  const std::atomic<bool>& m_cancel;
+    Store& m_store;
+    const std::atomic<bool>& m_cancel;
 };
 
-}
+}  // namespace steamlocal

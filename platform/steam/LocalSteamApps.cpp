@@ -6,8 +6,8 @@
 namespace steamlocal {
 
 const char* LocalSteamApps::GetCurrentGameLanguage() {
-  m_language = m_client.AccountInfo().language;
-  return m_language.c_str();
+    m_language = m_client.AccountInfo().language;
+    return m_language.c_str();
 }
 
-}
+}  // namespace steamlocal

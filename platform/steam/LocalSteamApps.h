@@ -11,13 +11,13 @@ class LocalClient;
 
 class LocalSteamApps final : public ISteamApps {
 public:
-  explicit LocalSteamApps(LocalClient& client) : m_client(client) {}
+    explicit LocalSteamApps(LocalClient& client) : m_client(client) {}
 
-  const char* GetCurrentGameLanguage() override;
+    const char* GetCurrentGameLanguage() override;
 
 private:
-  LocalClient& m_client;
-  std::string m_language;
+    LocalClient& m_client;
+    std::string m_language;
 };
 
-}
+}  // namespace steamlocal

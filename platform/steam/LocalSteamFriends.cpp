@@ -7,20 +7,20 @@
 namespace steamlocal {
 
 const char* LocalSteamFriends::GetPersonaName() {
-  m_persona = m_client.AccountInfo().persona;
-  return m_persona.c_str();
+    m_persona = m_client.AccountInfo().persona;
+    return m_persona.c_str();
 }
 
 const char* LocalSteamFriends::GetFriendPersonaName(CSteamID user) {
-  std::optional<AccountRecord> account;
-  if (user.IsUser())
-    account = AccountStore(m_client.MainStore()).Find(user.GetAccountID());
-  m_friendPersona = account ? account->persona : std::string("[unknown]");
-  return m_friendPersona.c_str();
+    std::optional<AccountRecord> account;
+    if (user.IsUser())
+        account = AccountStore(m_client.MainStore()).Find(user.GetAccountID());
+    m_friendPersona = account ? account->persona : std::string("[unknown]");
+    return m_friendPersona.c_str();
 }
 
 void LocalSteamFriends::ActivateGameOverlay(const char* dialog) {
-  ReportLine(std::string("overlay dialog \"") + (dialog ? dialog : "") + "\" requested; there is no overlay here");
+    ReportLine(std::string("overlay dialog \"") + (dialog ? dialog : "") + "\" requested; there is no overlay here");
 }
 
-}
+}  // namespace steamlocal

@@ -19,60 +19,61 @@ class LocalClient;
 
 class LocalSteamUGC final : public ISteamUGC {
 public:
-  explicit LocalSteamUGC(LocalClient& client) : m_client(client) {}
+    explicit LocalSteamUGC(LocalClient& client) : m_client(client) {}
 
-  UGCQueryHandle_t CreateQueryUserUGCRequest(AccountID_t accountId, EUserUGCList listType,
-      EUGCMatchingUGCType matchingType, EUserUGCListSortOrder sortOrder, AppId_t creatorAppId,
-      AppId_t consumerAppId, uint32 page) override;
-  UGCQueryHandle_t CreateQueryUGCDetailsRequest(PublishedFileId_t* ids, uint32 count) override;
-  bool SetReturnLongDescription(UGCQueryHandle_t handle, bool returnLongDescription) override;
-  SteamAPICall_t SendQueryUGCRequest(UGCQueryHandle_t handle) override;
-  bool GetQueryUGCResult(UGCQueryHandle_t handle, uint32 index, SteamUGCDetails_t* details) override;
-  bool ReleaseQueryUGCRequest(UGCQueryHandle_t handle) override;
+    UGCQueryHandle_t CreateQueryUserUGCRequest(AccountID_t accountId, EUserUGCList listType,
+                                               EUGCMatchingUGCType matchingType, EUserUGCListSortOrder sortOrder,
+                                               AppId_t creatorAppId, AppId_t consumerAppId, uint32 page) override;
+    UGCQueryHandle_t CreateQueryUGCDetailsRequest(PublishedFileId_t* ids, uint32 count) override;
+    bool SetReturnLongDescription(UGCQueryHandle_t handle, bool returnLongDescription) override;
+    SteamAPICall_t SendQueryUGCRequest(UGCQueryHandle_t handle) override;
+    bool GetQueryUGCResult(UGCQueryHandle_t handle, uint32 index, SteamUGCDetails_t* details) override;
+    bool ReleaseQueryUGCRequest(UGCQueryHandle_t handle) override;
 
-  uint32 GetNumSubscribedItems() override;
-  uint32 GetSubscribedItems(PublishedFileId_t* ids, uint32 maxEntries) override;
+    uint32 GetNumSubscribedItems() override;
+    uint32 GetSubscribedItems(PublishedFileId_t* ids, uint32 maxEntries) override;
 
-  SteamAPICall_t CreateItem(AppId_t appId, EWorkshopFileType fileType) override;
-  UGCUpdateHandle_t StartItemUpdate(AppId_t appId, PublishedFileId_t id) override;
-  bool SetItemTitle(UGCUpdateHandle_t handle, const char* title) override;
-  bool SetItemDescription(UGCUpdateHandle_t handle, const char* description) override;
-  bool SetItemVisibility(UGCUpdateHandle_t handle, ERemoteStoragePublishedFileVisibility visibility) override;
-  bool SetItemPreview(UGCUpdateHandle_t handle, const char* previewFile) override;
-  bool SetItemContent(UGCUpdateHandle_t handle, const char* contentFolder) override;
-  SteamAPICall_t SubmitItemUpdate(UGCUpdateHandle_t handle, const char* changeNote) override;
-  EItemUpdateStatus GetItemUpdateProgress(UGCUpdateHandle_t handle, uint64* bytesProcessed, uint64* bytesTotal) override;
+    SteamAPICall_t CreateItem(AppId_t appId, EWorkshopFileType fileType) override;
+    UGCUpdateHandle_t StartItemUpdate(AppId_t appId, PublishedFileId_t id) override;
+    bool SetItemTitle(UGCUpdateHandle_t handle, const char* title) override;
+    bool SetItemDescription(UGCUpdateHandle_t handle, const char* description) override;
+    bool SetItemVisibility(UGCUpdateHandle_t handle, ERemoteStoragePublishedFileVisibility visibility) override;
+    bool SetItemPreview(UGCUpdateHandle_t handle, const char* previewFile) override;
+    bool SetItemContent(UGCUpdateHandle_t handle, const char* contentFolder) override;
+    SteamAPICall_t SubmitItemUpdate(UGCUpdateHandle_t handle, const char* changeNote) override;
+    EItemUpdateStatus GetItemUpdateProgress(UGCUpdateHandle_t handle, uint64* bytesProcessed,
+                                            uint64* bytesTotal) override;
 
-  SteamAPICall_t RequestUGCDetails(PublishedFileId_t id, uint32 maxAgeSeconds) override;
-  bool GetItemInstallInfo(PublishedFileId_t id, uint64* sizeOnDisk, char* folder, uint32 folderSize,
-      uint32* timeStamp) override;
+    SteamAPICall_t RequestUGCDetails(PublishedFileId_t id, uint32 maxAgeSeconds) override;
+    bool GetItemInstallInfo(PublishedFileId_t id, uint64* sizeOnDisk, char* folder, uint32 folderSize,
+                            uint32* timeStamp) override;
 
 private:
-  struct Query {
-    bool userList = false;
-    UserListQuery list;
-    EUGCMatchingUGCType matchingType = k_EUGCMatchingUGCType_Items;
-    std::vector<PublishedFileId_t> ids;
-    bool longDescription = false;
-    bool sent = false;
-    std::vector<SteamUGCDetails_t> results;
-  };
+    struct Query {
+        bool userList = false;
+        UserListQuery list;
+        EUGCMatchingUGCType matchingType = k_EUGCMatchingUGCType_Items;
+        std::vector<PublishedFileId_t> ids;
+        bool longDescription = false;
+        bool sent = false;
+        std::vector<SteamUGCDetails_t> results;
+    };
 
-  struct Update {
-    ItemUpdateRequest request;
-    bool submitted = false;
-    std::shared_ptr<SubmissionProgress> progress;
-  };
+    struct Update {
+        ItemUpdateRequest request;
+        bool submitted = false;
+        std::shared_ptr<SubmissionProgress> progress;
+    };
 
-  void RunQuery(Query& query, SteamUGCQueryCompleted_t& answer);
-  // The update collecting values (not yet submitted), or null.
-  Update* OpenUpdate(UGCUpdateHandle_t handle);
+    void RunQuery(Query& query, SteamUGCQueryCompleted_t& answer);
+    // The update collecting values (not yet submitted), or null.
+    Update* OpenUpdate(UGCUpdateHandle_t handle);
 
-  LocalClient& m_client;
-  std::unordered_map<UGCQueryHandle_t, Query> m_queries;
-  UGCQueryHandle_t m_lastQuery = 0;
-  std::unordered_map<UGCUpdateHandle_t, Update> m_updates;
-  UGCUpdateHandle_t m_lastUpdate = 0;
+    LocalClient& m_client;
+    std::unordered_map<UGCQueryHandle_t, Query> m_queries;
+    UGCQueryHandle_t m_lastQuery = 0;
+    std::unordered_map<UGCUpdateHandle_t, Update> m_updates;
+    UGCUpdateHandle_t m_lastUpdate = 0;
 };
 
-}
+}  // namespace steamlocal

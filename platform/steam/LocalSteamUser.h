@@ -9,13 +9,13 @@ class LocalClient;
 
 class LocalSteamUser final : public ISteamUser {
 public:
-  explicit LocalSteamUser(LocalClient& client) : m_client(client) {}
+    explicit LocalSteamUser(LocalClient& client) : m_client(client) {}
 
-  bool BLoggedOn() override;
-  CSteamID GetSteamID() override;
+    bool BLoggedOn() override;
+    CSteamID GetSteamID() override;
 
 private:
-  LocalClient& m_client;
+    LocalClient& m_client;
 };
 
-}
+}  // namespace steamlocal

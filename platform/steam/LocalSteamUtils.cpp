@@ -6,11 +6,11 @@
 namespace steamlocal {
 
 AppId_t LocalSteamUtils::GetAppID() {
-  return m_client.App();
+    return m_client.App();
 }
 
 void LocalSteamUtils::SetOverlayNotificationPosition(ENotificationPosition position) {
-  m_position = position;
+    m_position = position;
 }
 
-}
+}  // namespace steamlocal

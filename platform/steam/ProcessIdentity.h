@@ -10,18 +10,18 @@ namespace steamlocal {
 
 class ProcessIdentity {
 public:
-  static ProcessIdentity Current();
-  ProcessIdentity(std::int64_t pid, std::int64_t startTime) : m_pid(pid), m_startTime(startTime) {}
+    static ProcessIdentity Current();
+    ProcessIdentity(std::int64_t pid, std::int64_t startTime) : m_pid(pid), m_startTime(startTime) {}
 
-  std::int64_t Pid() const { return m_pid; }
-  std::int64_t StartTime() const { return m_startTime; }
-  bool IsRunning() const;
+    std::int64_t Pid() const { return m_pid; }
+    std::int64_t StartTime() const { return m_startTime; }
+    bool IsRunning() const;
 
 private:
-  static std::int64_t StartTimeOf(std::int64_t pid);
+    static std::int64_t StartTimeOf(std::int64_t pid);
 
-  std::int64_t m_pid;
-  std::int64_t m_startTime;
+    std::int64_t m_pid;
+    std::int64_t m_startTime;
 };
 
-}
+}  // namespace steamlocal

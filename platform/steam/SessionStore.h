@@ -18,17 +18,17 @@ class Store;
 
 class SessionStore {
 public:
-  explicit SessionStore(Store& store) : m_store(store) {}
+    explicit SessionStore(Store& store) : m_store(store) {}
 
-  std::optional<std::int64_t> Begin(const ProcessIdentity& process, AccountID_t account, AppId_t app);
-  // Leaves the session's lobbies and drops its notifications.
-  void End(std::int64_t session, AccountID_t account);
-  void RemoveEnded();
+    std::optional<std::int64_t> Begin(const ProcessIdentity& process, AccountID_t account, AppId_t app);
+    // Leaves the session's lobbies and drops its notifications.
+    void End(std::int64_t session, AccountID_t account);
+    void RemoveEnded();
 
 private:
-  bool Drop(std::int64_t session, AccountID_t account, uint32 change);
+    bool Drop(std::int64_t session, AccountID_t account, uint32 change);
 
-  Store& m_store;
+    Store& m_store;
 };
 
-}
+}  // namespace steamlocal

@@ -17,67 +17,68 @@ namespace steamlocal {
 namespace fs = std::filesystem;
 
 std::optional<std::string> StagingArea::NewFolder() {
-  static std::atomic<unsigned long long> counter{0};
-  const ProcessIdentity self = ProcessIdentity::Current();
-  std::error_code error;
-  fs::create_directories(m_store.PathOf("staging"), error);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string relative = "staging/" + std::to_string(self.Pid()) + "-" + std::to_string(self.StartTime()) + "-" +
-                                 std::to_string(++counter);
-    if (fs::create_directory(m_store.PathOf(relative), error))
-      return relative;
-  }
-  ReportLine("cannot create a staging folder in " + m_store.PathOf("staging") + ": " + error.message());
-  return std::nullopt;
+    static std::atomic<unsigned long long> counter{0};
+    const ProcessIdentity self = ProcessIdentity::Current();
+    std::error_code error;
+    fs::create_directories(m_store.PathOf("staging"), error);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string relative = "staging/" + std::to_string(self.Pid()) + "-" + std::to_string(self.StartTime()) +
+                                     "-" + std::to_string(++counter);
+        if (fs::create_directory(m_store.PathOf(relative), error))
+            return relative;
+    }
+    ReportLine("cannot create a staging folder in " + m_store.PathOf("staging") + ": " + error.message());
+    return std::nullopt;
 }
 
 std::string StagingArea::NameOf(const std::string& folder) {
-  return fs::path(folder).filename().string();
+    return fs::path(folder).filename().string();
 }
 
 bool StagingArea::Move(const std::string& from, const std::string& to) {
-  std::error_code error;
-  fs::create_directories(fs::path(m_store.PathOf(to)).parent_path(), error);
-  fs::rename(m_store.PathOf(from), m_store.PathOf(to), error);
-  if (error)
-    ReportLine("cannot move " + from + " to " + to + ": " + error.message());
-  return !error;
+    std::error_code error;
+    fs::create_directories(fs::path(m_store.PathOf(to)).parent_path(), error);
+    fs::rename(m_store.PathOf(from), m_store.PathOf(to), error);
+    if (error)
+        ReportLine("cannot move " + from + " to " + to + ": " + error.message());
+    return !error;
 }
 
 void StagingArea::Remove(const std::string& relative) {
-  std::error_code error;
-  fs::remove_all(m_store.PathOf(relative), error);
-  if (error)
-    ReportLine("cannot remove " + relative + ": " + error.message());
+    std::error_code error;
+    fs::remove_all(m_store.PathOf(relative), error);
+    if (error)
+        ReportLine("cannot remove " + relative + ": " + error.message());
 }
 
 void StagingArea::RemoveLeftovers(WorkshopStore& workshop) {
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator(m_store.PathOf("staging"), error))
-    if (IsAbandoned(entry.path().filename().string()))
-      Remove("staging/" + entry.path().filename().string());
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(m_store.PathOf("staging"), error))
+        if (IsAbandoned(entry.path().filename().string()))
+            Remove("staging/" + entry.path().filename().string());
 
-  const std::vector<std::string> referenced = workshop.ReferencedVersionDirectories();
-  const std::set<std::string> kept(referenced.begin(), referenced.end());
-  for (const auto& item : fs::directory_iterator(m_store.PathOf("items"), error)) {
-    std::error_code itemError;
-    for (const auto& version : fs::directory_iterator(item.path(), itemError)) {
-      const std::string relative = "items/" + item.path().filename().string() + "/" + version.path().filename().string();
-      if (kept.count(relative) == 0 && IsAbandoned(version.path().filename().string()))
-        Remove(relative);
+    const std::vector<std::string> referenced = workshop.ReferencedVersionDirectories();
+    const std::set<std::string> kept(referenced.begin(), referenced.end());
+    for (const auto& item : fs::directory_iterator(m_store.PathOf("items"), error)) {
+        std::error_code itemError;
+        for (const auto& version : fs::directory_iterator(item.path(), itemError)) {
+            const std::string relative =
+                "items/" + item.path().filename().string() + "/" + version.path().filename().string();
+            if (kept.count(relative) == 0 && IsAbandoned(version.path().filename().string()))
+                Remove(relative);
+        }
     }
-  }
 }
 
 bool StagingArea::IsAbandoned(const std::string& name) const {
-  long long pid = 0;
-  long long start = 0;
-  unsigned long long number = 0;
-  int consumed = 0;
-  if (std::sscanf(name.c_str(), "%lld-%lld-%llu%n", &pid, &start, &number, &consumed) != 3 ||
-      static_cast<std::size_t>(consumed) != name.size())
-    return false;
-  return !ProcessIdentity(pid, start).IsRunning();
+    long long pid = 0;
+    long long start = 0;
+    unsigned long long number = 0;
+    int consumed = 0;
+    if (std::sscanf(name.c_str(), "%lld-%lld-%llu%n", &pid, &start, &number, &consumed) != 3 ||
+        static_cast<std::size_t>(consumed) != name.size())
+        return false;
+    return !ProcessIdentity(pid, start).IsRunning();
 }
 
-}
+}  // namespace steamlocal

@@ -17,22 +17,22 @@ class WorkshopStore;
 
 class StagingArea {
 public:
-  explicit StagingArea(Store& store) : m_store(store) {}
+    explicit StagingArea(Store& store) : m_store(store) {}
 
-  // A new empty folder, "staging/<name>"; nothing when it cannot be made.
-  std::optional<std::string> NewFolder();
-  // The name part of a staging folder, used to name what is moved out of it.
-  static std::string NameOf(const std::string& folder);
-  // Renames `from` to `to`, making `to`'s parent folders.
-  bool Move(const std::string& from, const std::string& to);
-  void Remove(const std::string& relative);
-  // Removes staging folders and unreferenced item version folders whose writers ended.
-  void RemoveLeftovers(WorkshopStore& workshop);
+    // A new empty folder, "staging/<name>"; nothing when it cannot be made.
+    std::optional<std::string> NewFolder();
+    // The name part of a staging folder, used to name what is moved out of it.
+    static std::string NameOf(const std::string& folder);
+    // Renames `from` to `to`, making `to`'s parent folders.
+    bool Move(const std::string& from, const std::string& to);
+    void Remove(const std::string& relative);
+    // Removes staging folders and unreferenced item version folders whose writers ended.
+    void RemoveLeftovers(WorkshopStore& workshop);
 
 private:
-  bool IsAbandoned(const std::string& name) const;
+    bool IsAbandoned(const std::string& name) const;
 
-  Store& m_store;
+    Store& m_store;
 };
 
-}
+}  // namespace steamlocal

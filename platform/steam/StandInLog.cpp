@@ -6,8 +6,8 @@
 namespace steamlocal {
 
 void ReportLine(const std::string& text) {
-  std::fprintf(stderr, "[steam] %s\n", text.c_str());
-  std::fflush(stderr);
+    std::fprintf(stderr, "[steam] %s\n", text.c_str());
+    std::fflush(stderr);
 }
 
-}
+}  // namespace steamlocal

@@ -16,21 +16,21 @@
 #pragma once
 
 enum ESteamRequestKind : int {
-  k_ESteamRequestCreateItem,
-  k_ESteamRequestSubmitItemUpdate,
-  k_ESteamRequestSendQueryUGCRequest,
-  k_ESteamRequestRequestUGCDetails,
-  k_ESteamRequestCreateLobby,
-  k_ESteamRequestJoinLobby,
-  k_ESteamRequestRequestLobbyList,
+    k_ESteamRequestCreateItem,
+    k_ESteamRequestSubmitItemUpdate,
+    k_ESteamRequestSendQueryUGCRequest,
+    k_ESteamRequestRequestUGCDetails,
+    k_ESteamRequestCreateLobby,
+    k_ESteamRequestJoinLobby,
+    k_ESteamRequestRequestLobbyList,
 };
 
 enum ESteamFault : int {
-  k_ESteamFaultResult,
-  k_ESteamFaultIOFailure,
-  k_ESteamFaultDelay,
-  k_ESteamFaultNeverAnswer,
-  k_ESteamFaultNoHandle,
+    k_ESteamFaultResult,
+    k_ESteamFaultIOFailure,
+    k_ESteamFaultDelay,
+    k_ESteamFaultNeverAnswer,
+    k_ESteamFaultNoHandle,
 };
 
 // Queues a fault for the next request of `kind`; `value` is the EResult or the number of runs.

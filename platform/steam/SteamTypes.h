@@ -43,73 +43,73 @@ constexpr uint32 k_cchShortDescriptionMax = 255;
 constexpr int k_cubChatMessageMax = 4096;
 
 enum EWorkshopFileType : int {
-  k_EWorkshopFileTypeCommunity = 0,
-  k_EWorkshopFileTypeMicrotransaction = 1,
+    k_EWorkshopFileTypeCommunity = 0,
+    k_EWorkshopFileTypeMicrotransaction = 1,
 };
 
 enum ERemoteStoragePublishedFileVisibility : int {
-  k_ERemoteStoragePublishedFileVisibilityPublic = 0,
-  k_ERemoteStoragePublishedFileVisibilityFriendsOnly = 1,
-  k_ERemoteStoragePublishedFileVisibilityPrivate = 2,
-  k_ERemoteStoragePublishedFileVisibilityUnlisted = 3,
+    k_ERemoteStoragePublishedFileVisibilityPublic = 0,
+    k_ERemoteStoragePublishedFileVisibilityFriendsOnly = 1,
+    k_ERemoteStoragePublishedFileVisibilityPrivate = 2,
+    k_ERemoteStoragePublishedFileVisibilityUnlisted = 3,
 };
 
 enum EUserUGCList : int {
-  k_EUserUGCList_Published = 0,
-  k_EUserUGCList_Subscribed = 6,
+    k_EUserUGCList_Published = 0,
+    k_EUserUGCList_Subscribed = 6,
 };
 
 enum EUGCMatchingUGCType : int {
-  k_EUGCMatchingUGCType_Items = 0,
+    k_EUGCMatchingUGCType_Items = 0,
 };
 
 enum EUserUGCListSortOrder : int {
-  k_EUserUGCListSortOrder_CreationOrderDesc = 0,
-  k_EUserUGCListSortOrder_CreationOrderAsc = 1,
-  k_EUserUGCListSortOrder_TitleAsc = 2,
-  k_EUserUGCListSortOrder_LastUpdatedDesc = 3,
+    k_EUserUGCListSortOrder_CreationOrderDesc = 0,
+    k_EUserUGCListSortOrder_CreationOrderAsc = 1,
+    k_EUserUGCListSortOrder_TitleAsc = 2,
+    k_EUserUGCListSortOrder_LastUpdatedDesc = 3,
 };
 
 // Stage of a pending submission, as GetItemUpdateProgress reports it.
 enum EItemUpdateStatus : int {
-  k_EItemUpdateStatusInvalid = 0,            // no such update, or its answer was delivered
-  k_EItemUpdateStatusPreparingConfig = 1,    // queued, checks not run yet
-  k_EItemUpdateStatusPreparingContent = 2,   // measuring the content folder
-  k_EItemUpdateStatusUploadingContent = 3,   // copying the content folder
-  k_EItemUpdateStatusUploadingPreviewFile = 4,
-  k_EItemUpdateStatusCommittingChanges = 5,
+    k_EItemUpdateStatusInvalid = 0,           // no such update, or its answer was delivered
+    k_EItemUpdateStatusPreparingConfig = 1,   // queued, checks not run yet
+    k_EItemUpdateStatusPreparingContent = 2,  // measuring the content folder
+    k_EItemUpdateStatusUploadingContent = 3,  // copying the content folder
+    k_EItemUpdateStatusUploadingPreviewFile = 4,
+    k_EItemUpdateStatusCommittingChanges = 5,
 };
 
 enum ELobbyType : int {
-  k_ELobbyTypePrivate = 0,     // joinable by id only, never listed
-  k_ELobbyTypeFriendsOnly = 1, // joinable by id only, never listed (there are no friends here)
-  k_ELobbyTypePublic = 2,      // listed and joinable
-  k_ELobbyTypeInvisible = 3,   // joinable by id only, never listed
+    k_ELobbyTypePrivate = 0,      // joinable by id only, never listed
+    k_ELobbyTypeFriendsOnly = 1,  // joinable by id only, never listed (there are no friends here)
+    k_ELobbyTypePublic = 2,       // listed and joinable
+    k_ELobbyTypeInvisible = 3,    // joinable by id only, never listed
 };
 
 enum EChatEntryType : int {
-  k_EChatEntryTypeInvalid = 0,
-  k_EChatEntryTypeChatMsg = 1,
+    k_EChatEntryTypeInvalid = 0,
+    k_EChatEntryTypeChatMsg = 1,
 };
 
 enum EChatRoomEnterResponse : int {
-  k_EChatRoomEnterResponseSuccess = 1,
-  k_EChatRoomEnterResponseDoesntExist = 2,
-  k_EChatRoomEnterResponseNotAllowed = 3,
-  k_EChatRoomEnterResponseFull = 4,
-  k_EChatRoomEnterResponseError = 5,
+    k_EChatRoomEnterResponseSuccess = 1,
+    k_EChatRoomEnterResponseDoesntExist = 2,
+    k_EChatRoomEnterResponseNotAllowed = 3,
+    k_EChatRoomEnterResponseFull = 4,
+    k_EChatRoomEnterResponseError = 5,
 };
 
 // Bits of LobbyChatUpdate_t::m_rgfChatMemberStateChange.
 enum EChatMemberStateChange : int {
-  k_EChatMemberStateChangeEntered = 0x1,
-  k_EChatMemberStateChangeLeft = 0x2,
-  k_EChatMemberStateChangeDisconnected = 0x4,
+    k_EChatMemberStateChangeEntered = 0x1,
+    k_EChatMemberStateChangeLeft = 0x2,
+    k_EChatMemberStateChangeDisconnected = 0x4,
 };
 
 enum ENotificationPosition : int {
-  k_EPositionTopLeft = 0,
-  k_EPositionTopRight = 1,
-  k_EPositionBottomLeft = 2,
-  k_EPositionBottomRight = 3,
+    k_EPositionTopLeft = 0,
+    k_EPositionTopRight = 1,
+    k_EPositionBottomLeft = 2,
+    k_EPositionBottomRight = 3,
 };

@@ -105,107 +105,107 @@ CREATE INDEX IF NOT EXISTS notifications_by_session ON notifications(session_id,
 )SQL";
 
 bool IsDirectory(const std::string& path) {
-  struct stat info {};
-  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 bool MakeDirectories(const std::string& path) {
-  std::string partial;
-  for (std::size_t i = 0; i <= path.size(); ++i) {
-    if (i == path.size() || (path[i] == '/' && i > 0)) {
-      partial = path.substr(0, i);
-      if (mkdir(partial.c_str(), 0700) != 0 && !IsDirectory(partial))
-        return false;
+    std::string partial;
+    for (std::size_t i = 0; i <= path.size(); ++i) {
+        if (i == path.size() || (path[i] == '/' && i > 0)) {
+            partial = path.substr(0, i);
+            if (mkdir(partial.c_str(), 0700) != 0 && !IsDirectory(partial))
+                return false;
+        }
     }
-  }
-  return true;
+    return true;
 }
 
-}
+}  // namespace
 
 Store::~Store() {
-  for (auto& entry : m_statements)
-    sqlite3_finalize(entry.second);
-  if (m_db != nullptr)
-    sqlite3_close(m_db);
+    for (auto& entry : m_statements)
+        sqlite3_finalize(entry.second);
+    if (m_db != nullptr)
+        sqlite3_close(m_db);
 }
 
 bool Store::Open(const std::string& dataDirectory, bool create, bool* missing) {
-  m_root = dataDirectory;
-  while (m_root.size() > 1 && m_root.back() == '/')
-    m_root.pop_back();
-  const std::string databasePath = PathOf("store.db");
-  struct stat info {};
-  const bool exists = stat(databasePath.c_str(), &info) == 0;
-  if (missing != nullptr)
-    *missing = !exists;
-  if (!exists && !create)
-    return false;
-  if (create && !MakeDirectories(m_root)) {
-    ReportLine("cannot create the data directory " + m_root);
-    return false;
-  }
-  const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
-  if (sqlite3_open_v2(databasePath.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
-    ReportLine("cannot open " + databasePath + ": " + sqlite3_errmsg(m_db));
-    sqlite3_close(m_db);
-    m_db = nullptr;
-    return false;
-  }
-  sqlite3_busy_timeout(m_db, 15000);
-  if (!Execute("PRAGMA journal_mode=WAL") || !Execute("PRAGMA synchronous=NORMAL") ||
-      !Execute("PRAGMA foreign_keys=ON") || !CreateSchema() || !m_changes.Open(PathOf("changes"))) {
-    sqlite3_close(m_db);
-    m_db = nullptr;
-    return false;
-  }
-  m_seenChanges = m_changes.Read();
-  m_seenDataVersion = DataVersion();
-  return true;
+    m_root = dataDirectory;
+    while (m_root.size() > 1 && m_root.back() == '/')
+        m_root.pop_back();
+    const std::string databasePath = PathOf("store.db");
+    struct stat info {};
+    const bool exists = stat(databasePath.c_str(), &info) == 0;
+    if (missing != nullptr)
+        *missing = !exists;
+    if (!exists && !create)
+        return false;
+    if (create && !MakeDirectories(m_root)) {
+        ReportLine("cannot create the data directory " + m_root);
+        return false;
+    }
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(databasePath.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
+        ReportLine("cannot open " + databasePath + ": " + sqlite3_errmsg(m_db));
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        return false;
+    }
+    sqlite3_busy_timeout(m_db, 15000);
+    if (!Execute("PRAGMA journal_mode=WAL") || !Execute("PRAGMA synchronous=NORMAL") ||
+        !Execute("PRAGMA foreign_keys=ON") || !CreateSchema() || !m_changes.Open(PathOf("changes"))) {
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        return false;
+    }
+    m_seenChanges = m_changes.Read();
+    m_seenDataVersion = DataVersion();
+    return true;
 }
 
 bool Store::CreateSchema() {
-  return Execute("BEGIN IMMEDIATE") && (Execute(k_schema) ? Execute("COMMIT") : (Execute("ROLLBACK"), false));
+    return Execute("BEGIN IMMEDIATE") && (Execute(k_schema) ? Execute("COMMIT") : (Execute("ROLLBACK"), false));
 }
 
 StoreStatement Store::Prepare(const char* sql) {
-  auto found = m_statements.find(sql);
-  if (found != m_statements.end())
-    return StoreStatement(found->second);
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
-    ReportLine(std::string("cannot prepare a store statement: ") + sqlite3_errmsg(m_db) + " in: " + sql);
-    return StoreStatement(nullptr);
-  }
-  m_statements.emplace(sql, statement);
-  return StoreStatement(statement);
+    auto found = m_statements.find(sql);
+    if (found != m_statements.end())
+        return StoreStatement(found->second);
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+        ReportLine(std::string("cannot prepare a store statement: ") + sqlite3_errmsg(m_db) + " in: " + sql);
+        return StoreStatement(nullptr);
+    }
+    m_statements.emplace(sql, statement);
+    return StoreStatement(statement);
 }
 
 bool Store::Execute(const char* sql) {
-  char* error = nullptr;
-  if (sqlite3_exec(m_db, sql, nullptr, nullptr, &error) == SQLITE_OK)
-    return true;
-  ReportLine(std::string("store command failed: ") + (error ? error : "unknown error"));
-  sqlite3_free(error);
-  return false;
+    char* error = nullptr;
+    if (sqlite3_exec(m_db, sql, nullptr, nullptr, &error) == SQLITE_OK)
+        return true;
+    ReportLine(std::string("store command failed: ") + (error ? error : "unknown error"));
+    sqlite3_free(error);
+    return false;
 }
 
 bool Store::HasNews() {
-  const std::uint64_t changes = m_changes.Read();
-  bool news = changes != m_seenChanges;
-  m_seenChanges = changes;
-  if (news || !m_changes.IsOpen() || ++m_looksSinceDatabaseCheck >= k_databaseCheckInterval) {
-    m_looksSinceDatabaseCheck = 0;
-    const std::int64_t version = DataVersion();
-    news = news || version != m_seenDataVersion;
-    m_seenDataVersion = version;
-  }
-  return news;
+    const std::uint64_t changes = m_changes.Read();
+    bool news = changes != m_seenChanges;
+    m_seenChanges = changes;
+    if (news || !m_changes.IsOpen() || ++m_looksSinceDatabaseCheck >= k_databaseCheckInterval) {
+        m_looksSinceDatabaseCheck = 0;
+        const std::int64_t version = DataVersion();
+        news = news || version != m_seenDataVersion;
+        m_seenDataVersion = version;
+    }
+    return news;
 }
 
 std::int64_t Store::DataVersion() {
-  auto statement = Prepare("PRAGMA data_version");
-  return statement.Step() ? statement.Int(0) : 0;
+    auto statement = Prepare("PRAGMA data_version");
+    return statement.Step() ? statement.Int(0) : 0;
 }
 
-}
+}  // namespace steamlocal

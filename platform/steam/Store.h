@@ -21,44 +21,44 @@ namespace steamlocal {
 
 class Store {
 public:
-  Store() = default;
-  Store(const Store&) = delete;
-  Store& operator=(const Store&) = delete;
-  ~Store();
+    Store() = default;
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+    ~Store();
 
-  // Opens the store in `dataDirectory`. Without `create` a missing store is not an error worth
-  // reporting (false, `missing` set): the local client is simply not set up.
-  bool Open(const std::string& dataDirectory, bool create, bool* missing = nullptr);
-  bool IsOpen() const { return m_db != nullptr; }
+    // Opens the store in `dataDirectory`. Without `create` a missing store is not an error worth
+    // reporting (false, `missing` set): the local client is simply not set up.
+    bool Open(const std::string& dataDirectory, bool create, bool* missing = nullptr);
+    bool IsOpen() const { return m_db != nullptr; }
 
-  const std::string& Root() const { return m_root; }
-  // An absolute path for a path relative to the data directory.
-  std::string PathOf(const std::string& relative) const { return m_root + "/" + relative; }
+    const std::string& Root() const { return m_root; }
+    // An absolute path for a path relative to the data directory.
+    std::string PathOf(const std::string& relative) const { return m_root + "/" + relative; }
 
-  // Borrows the cached statement for `sql` (a string literal: the cache is keyed by its address).
-  StoreStatement Prepare(const char* sql);
-  bool Execute(const char* sql);
+    // Borrows the cached statement for `sql` (a string literal: the cache is keyed by its address).
+    StoreStatement Prepare(const char* sql);
+    bool Execute(const char* sql);
 
-  // Changes committed by any connection since the last look (cheap: a shared memory load, with a
-  // database check every `k_databaseCheckInterval` looks as a safety net).
-  bool HasNews();
-  void RaiseChangeCounter() { m_changes.Raise(); }
+    // Changes committed by any connection since the last look (cheap: a shared memory load, with a
+    // database check every `k_databaseCheckInterval` looks as a safety net).
+    bool HasNews();
+    void RaiseChangeCounter() { m_changes.Raise(); }
 
-  sqlite3* Handle() { return m_db; }
+    sqlite3* Handle() { return m_db; }
 
 private:
-  static constexpr int k_databaseCheckInterval = 64;
+    static constexpr int k_databaseCheckInterval = 64;
 
-  bool CreateSchema();
-  std::int64_t DataVersion();
+    bool CreateSchema();
+    std::int64_t DataVersion();
 
-  sqlite3* m_db = nullptr;
-  std::string m_root;
-  std::unordered_map<const char*, sqlite3_stmt*> m_statements;
-  ChangeCounter m_changes;
-  std::uint64_t m_seenChanges = 0;
-  std::int64_t m_seenDataVersion = 0;
-  int m_looksSinceDatabaseCheck = 0;
+    sqlite3* m_db = nullptr;
+    std::string m_root;
+    std::unordered_map<const char*, sqlite3_stmt*> m_statements;
+    ChangeCounter m_changes;
+    std::uint64_t m_seenChanges = 0;
+    std::int64_t m_seenDataVersion = 0;
+    int m_looksSinceDatabaseCheck = 0;
 };
 
-}
+}  // namespace steamlocal

@@ -10,17 +10,17 @@ class Store;
 
 class StoreTransaction {
 public:
-  explicit StoreTransaction(Store& store);
-  StoreTransaction(const StoreTransaction&) = delete;
-  StoreTransaction& operator=(const StoreTransaction&) = delete;
-  ~StoreTransaction();
+    explicit StoreTransaction(Store& store);
+    StoreTransaction(const StoreTransaction&) = delete;
+    StoreTransaction& operator=(const StoreTransaction&) = delete;
+    ~StoreTransaction();
 
-  bool IsActive() const { return m_active; }
-  bool Commit();
+    bool IsActive() const { return m_active; }
+    bool Commit();
 
 private:
-  Store& m_store;
-  bool m_active;
+    Store& m_store;
+    bool m_active;
 };
 
-}
+}  // namespace steamlocal

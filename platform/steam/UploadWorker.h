@@ -19,28 +19,28 @@ namespace steamlocal {
 
 class UploadWorker {
 public:
-  using Job = std::function<void(Store& store, const std::atomic<bool>& cancel)>;
+    using Job = std::function<void(Store& store, const std::atomic<bool>& cancel)>;
 
-  UploadWorker() = default;
-  UploadWorker(const UploadWorker&) = delete;
-  UploadWorker& operator=(const UploadWorker&) = delete;
-  ~UploadWorker() { Stop(); }
+    UploadWorker() = default;
+    UploadWorker(const UploadWorker&) = delete;
+    UploadWorker& operator=(const UploadWorker&) = delete;
+    ~UploadWorker() { Stop(); }
 
-  // Opens the worker's connection to the store in `dataDirectory` and starts the thread.
-  bool Start(const std::string& dataDirectory);
-  void Stop();
-  void Add(Job job);
+    // Opens the worker's connection to the store in `dataDirectory` and starts the thread.
+    bool Start(const std::string& dataDirectory);
+    void Stop();
+    void Add(Job job);
 
 private:
-  void Loop();
+    void Loop();
 
-  Store m_store;
-  std::thread m_thread;
-  std::mutex m_mutex;
-  std::condition_variable m_wake;
-  std::deque<Job> m_jobs;
-  bool m_stopping = false;
-  std::atomic<bool> m_cancel{false};
+    Store m_store;
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Job> m_jobs;
+    bool m_stopping = false;
+    std::atomic<bool> m_cancel{false};
 };
 
-}
+}  // namespace steamlocal

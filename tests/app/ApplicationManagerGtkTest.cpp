@@ -208,20 +208,26 @@ TEST_F(ApplicationManagerGtkTest, UpdateRunsEverythingPendingAndThenReturns) {
         ++pending->runs;
         if (pending->queueFollowUp) {
             pending->queueFollowUp = false;
-            g_timeout_add(0, +[](gpointer more) -> gboolean {
-                ++static_cast<Work*>(more)->runs;
-                return G_SOURCE_REMOVE;
-            }, pending);
+            g_timeout_add(
+                0,
+                +[](gpointer more) -> gboolean {
+                    ++static_cast<Work*>(more)->runs;
+                    return G_SOURCE_REMOVE;
+                },
+                pending);
         }
         return G_SOURCE_REMOVE;
     };
     g_idle_add_full(G_PRIORITY_DEFAULT, run, &work, nullptr);
     // Low-priority idle work that always wants more must not keep the pump from returning.
     int idleRuns = 0;
-    const guint endless = g_idle_add_full(G_PRIORITY_LOW, +[](gpointer runs) -> gboolean {
-        ++*static_cast<int*>(runs);
-        return G_SOURCE_CONTINUE;
-    }, &idleRuns, nullptr);
+    const guint endless = g_idle_add_full(
+        G_PRIORITY_LOW,
+        +[](gpointer runs) -> gboolean {
+            ++*static_cast<int*>(runs);
+            return G_SOURCE_CONTINUE;
+        },
+        &idleRuns, nullptr);
 
     m_manager.Update();
     g_source_remove(endless);

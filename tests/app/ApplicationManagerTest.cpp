@@ -38,8 +38,8 @@ TEST(ApplicationManagerTest, WindowRectIsTheConfiguredSizeWithOrderedEdges) {
         app_fullScreenResolution.m_value = c.fullScreenResolution;
         app_windowedResolution.m_value = c.windowedResolution;
         const WindowRect rect = manager.GetWindowRect();
-        EXPECT_EQ(rect, c.expected) << "full screen " << c.fullScreen << ": " << rect.left << ", " << rect.top
-                                    << ", " << rect.right << ", " << rect.bottom;
+        EXPECT_EQ(rect, c.expected) << "full screen " << c.fullScreen << ": " << rect.left << ", " << rect.top << ", "
+                                    << rect.right << ", " << rect.bottom;
     }
     app_fullScreen.m_value = savedFullScreen;
     app_fullScreenResolution.m_value = savedFullScreenResolution;

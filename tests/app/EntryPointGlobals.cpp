@@ -4,10 +4,9 @@
 
 #include "platform/os/PerformanceCounter.h"
 
-namespace
-{
+namespace {
 const bool s_set = [] {
     g_countsPerMillisecond = PerformanceCounter::GetFrequency() / 1000;
     return true;
 }();
-} // namespace
+}  // namespace

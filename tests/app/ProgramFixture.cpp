@@ -3,9 +3,9 @@
 #include "app/EngineLifetime.h"
 #include "app/MainLoop.h"
 #include "platform/steam/admin/SteamAdmin.h"
+#include "uploader/WorkshopUploaderTool.h"
 #include "uploader/WxWorkshopUploaderFrame.h"
 #include "wx/EditorToolRegistry.h"
-#include "uploader/WorkshopUploaderTool.h"
 
 #include <wx/init.h>
 
@@ -18,29 +18,25 @@
 
 namespace fs = std::filesystem;
 
-namespace
-{
+namespace {
 bool s_programStartedInThisProcess = false;
 // Taken before any test changes the working directory.
 const fs::path s_startDirectory = fs::current_path();
 
-fs::path SourceDirectory()
-{
+fs::path SourceDirectory() {
     const char* configured = std::getenv("TESSEL_SOURCE_DIR");
     return configured ? fs::path(configured) : s_startDirectory;
 }
-} // namespace
+}  // namespace
 
 ProgramFixture::ProgramFixture() = default;
 
-void ProgramFixture::SetUp()
-{
+void ProgramFixture::SetUp() {
     PrepareEnvironment();
     StartProgram();
 }
 
-void ProgramFixture::PrepareEnvironment()
-{
+void ProgramFixture::PrepareEnvironment() {
     fs::path source = SourceDirectory();
     fs::create_directory_symlink(source / "xrc", m_directory.GetPath() / "xrc");
     fs::create_directory_symlink(source / "def", m_directory.GetPath() / "def");
@@ -54,8 +50,7 @@ void ProgramFixture::PrepareEnvironment()
     m_messageBoxes.emplace();
 }
 
-void ProgramFixture::StartProgram()
-{
+void ProgramFixture::StartProgram() {
     if (s_programStartedInThisProcess)
         GTEST_SKIP() << "The program starts once per process: run each test in a process of its own.";
     s_programStartedInThisProcess = true;
@@ -64,15 +59,16 @@ void ProgramFixture::StartProgram()
     int argc = 1;
     ASSERT_TRUE(wxEntryStart(argc, argv));
     // A toolkit assertion is a fault of the test or the program, never a modal box.
-    wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& condition, const wxString& message) {
-        ADD_FAILURE_AT(file.utf8_str(), line) << "Toolkit assertion " << condition.utf8_str() << ": " << message.utf8_str();
-    });
+    wxSetAssertHandler(
+        [](const wxString& file, int line, const wxString&, const wxString& condition, const wxString& message) {
+            ADD_FAILURE_AT(file.utf8_str(), line)
+                << "Toolkit assertion " << condition.utf8_str() << ": " << message.utf8_str();
+        });
     StartUp();
     m_started = true;
 }
 
-void ProgramFixture::TearDown()
-{
+void ProgramFixture::TearDown() {
     // The boxes shown, so that a failing test tells what the user would have seen.
     if (m_messageBoxes)
         for (const MessageBox::Request& box : m_messageBoxes->GetRequests())
@@ -81,11 +77,9 @@ void ProgramFixture::TearDown()
         ShutdownEngineSystems();
 }
 
-bool ProgramFixture::RunUntil(const std::function<bool()>& condition, double limitSeconds)
-{
+bool ProgramFixture::RunUntil(const std::function<bool()>& condition, double limitSeconds) {
     auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
-    while (!condition())
-    {
+    while (!condition()) {
         if (g_quitRequested || std::chrono::steady_clock::now() > limit)
             return false;
         RunMainLoopIteration();
@@ -93,14 +87,12 @@ bool ProgramFixture::RunUntil(const std::function<bool()>& condition, double lim
     return true;
 }
 
-void ProgramFixture::RunTicks(int ticks)
-{
+void ProgramFixture::RunTicks(int ticks) {
     for (int ran = 0; ran < ticks && !g_quitRequested;)
         ran += RunMainLoopIteration() ? 1 : 0;
 }
 
-int ProgramFixture::Admin(const std::vector<std::string>& words, std::string* output)
-{
+int ProgramFixture::Admin(const std::vector<std::string>& words, std::string* output) {
     std::ostringstream out;
     int status = steamlocal::SteamAdmin(out).Run(words);
     if (output)
@@ -108,16 +100,14 @@ int ProgramFixture::Admin(const std::vector<std::string>& words, std::string* ou
     return status;
 }
 
-WxWorkshopUploaderFrame* ProgramFixture::GetFrame() const
-{
+WxWorkshopUploaderFrame* ProgramFixture::GetFrame() const {
     for (EditorTool* tool : GetEditorToolRegistry()->GetTools())
         if (auto* uploader = dynamic_cast<WorkshopUploaderTool*>(tool))
             return uploader->GetUploaderFrame();
     return nullptr;
 }
 
-std::string ProgramFixture::WritePath(const std::string& name, size_t size, char fill)
-{
+std::string ProgramFixture::WritePath(const std::string& name, size_t size, char fill) {
     fs::path path = m_directory.GetPath() / name;
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << std::string(size, fill);

@@ -20,8 +20,7 @@
 
 class WxWorkshopUploaderFrame;
 
-class ProgramFixture : public ::testing::Test
-{
+class ProgramFixture : public ::testing::Test {
 protected:
     ProgramFixture();
 

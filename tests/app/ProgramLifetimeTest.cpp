@@ -17,20 +17,15 @@
 #include <csignal>
 #include <filesystem>
 
-namespace
-{
-class ProgramLifetimeTest : public ProgramFixture
-{
-};
+namespace {
+class ProgramLifetimeTest : public ProgramFixture {};
 
-bool DataFileWritten()
-{
+bool DataFileWritten() {
     return std::filesystem::exists("BrixWorkshopUploaderData.txt");
 }
-} // namespace
+}  // namespace
 
-TEST_F(ProgramLifetimeTest, StartUpBringsUpEverySystemAndShowsTheWindow)
-{
+TEST_F(ProgramLifetimeTest, StartUpBringsUpEverySystemAndShowsTheWindow) {
     EXPECT_TRUE(GetCvarSystem().FindCvar("app_fullScreen"));
     EXPECT_TRUE(GetCommandSystem().FindCommand("cvar.Set"));
     EXPECT_TRUE(GetDefSystem().FindDef("ScreenControllers.Default"));
@@ -54,8 +49,7 @@ TEST_F(ProgramLifetimeTest, StartUpBringsUpEverySystemAndShowsTheWindow)
     EXPECT_EQ(g_timer, nullptr);
 }
 
-TEST_F(ProgramLifetimeTest, ClosingTheWindowThroughTheToolkitEndsTheLoopInThatIteration)
-{
+TEST_F(ProgramLifetimeTest, ClosingTheWindowThroughTheToolkitEndsTheLoopInThatIteration) {
     WxWorkshopUploaderFrame* frame = GetFrame();
     wxCloseEvent* close = new wxCloseEvent(wxEVT_CLOSE_WINDOW, frame->GetId());
     close->SetEventObject(frame);
@@ -71,12 +65,10 @@ TEST_F(ProgramLifetimeTest, ClosingTheWindowThroughTheToolkitEndsTheLoopInThatIt
     EXPECT_EQ(g_tickCount, ticksBefore);
 }
 
-TEST_F(ProgramLifetimeTest, ClosingTheWindowInsideATickFinishesThatTick)
-{
+TEST_F(ProgramLifetimeTest, ClosingTheWindowInsideATickFinishesThatTick) {
     // A command runs inside the tick, as the window messages of the tick's pump do.
     Command closeWindow("test.closeWindow", "Closes the uploader window.");
-    struct Closer
-    {
+    struct Closer {
         WxWorkshopUploaderFrame* frame;
         void Close(const CommandArgs&) { frame->Close(); }
     } closer{GetFrame()};
@@ -91,8 +83,7 @@ TEST_F(ProgramLifetimeTest, ClosingTheWindowInsideATickFinishesThatTick)
     closeWindow.UnregisterCommand();
 }
 
-TEST_F(ProgramLifetimeTest, AQuitSignalEndsTheLoopWithoutSavingTheDataFile)
-{
+TEST_F(ProgramLifetimeTest, AQuitSignalEndsTheLoopWithoutSavingTheDataFile) {
     InstallQuitSignals();
     std::raise(SIGTERM);
     EXPECT_TRUE(RunUntil([] { return g_quitRequested; }) || g_quitRequested);
@@ -100,18 +91,15 @@ TEST_F(ProgramLifetimeTest, AQuitSignalEndsTheLoopWithoutSavingTheDataFile)
     EXPECT_NE(GetFrame(), nullptr);
 }
 
-namespace
-{
+namespace {
 // Starts without the window layouts.
-class ProgramWithoutLayoutsTest : public ProgramFixture
-{
+class ProgramWithoutLayoutsTest : public ProgramFixture {
 protected:
     void SetUp() override { PrepareEnvironment(); }
 };
-} // namespace
+}  // namespace
 
-TEST_F(ProgramWithoutLayoutsTest, EndsWithAMessageWhenTheWindowCannotBeLoaded)
-{
+TEST_F(ProgramWithoutLayoutsTest, EndsWithAMessageWhenTheWindowCannotBeLoaded) {
     std::filesystem::remove("xrc");
     EXPECT_EXIT(StartProgram(), ::testing::ExitedWithCode(EXIT_FAILURE), "");
 }

@@ -3,10 +3,8 @@
 
 #include <gtest/gtest.h>
 
-TEST(SplitCommandLineTest, SplitsAtBlanksAndGroupsQuotedWords)
-{
-    struct Case
-    {
+TEST(SplitCommandLineTest, SplitsAtBlanksAndGroupsQuotedWords) {
+    struct Case {
         const char* text;
         std::vector<std::string> words;
     };

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-class TemporaryWorkingDirectory
-{
+class TemporaryWorkingDirectory {
 public:
     TemporaryWorkingDirectory();
     ~TemporaryWorkingDirectory();

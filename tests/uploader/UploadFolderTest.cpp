@@ -11,34 +11,28 @@
 
 namespace fs = std::filesystem;
 
-namespace
-{
-class UploadFolderTest : public ::testing::Test
-{
+namespace {
+class UploadFolderTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         const char* previous = std::getenv("TMPDIR");
         m_previousTmpDir = previous ? previous : "";
         setenv("TMPDIR", m_directory.GetPath().c_str(), 1);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         if (m_previousTmpDir.empty())
             unsetenv("TMPDIR");
         else
             setenv("TMPDIR", m_previousTmpDir.c_str(), 1);
     }
 
-    fs::path MakeMap(const std::string& name, const std::string& content)
-    {
+    fs::path MakeMap(const std::string& name, const std::string& content) {
         fs::path path = m_directory.GetPath() / name;
         std::ofstream(path) << content;
         return path;
     }
 
-    static std::vector<std::string> Names(const std::string& folder)
-    {
+    static std::vector<std::string> Names(const std::string& folder) {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder))
             names.push_back(entry.path().filename().string());
@@ -49,12 +43,13 @@ protected:
     TemporaryWorkingDirectory m_directory;
     std::string m_previousTmpDir;
 };
-} // namespace
+}  // namespace
 
-TEST_F(UploadFolderTest, CopiesTheMapIntoTheItemsFolderUnderItsOwnName)
-{
+TEST_F(UploadFolderTest, CopiesTheMapIntoTheItemsFolderUnderItsOwnName) {
     std::string folder = UploadFolder::PrepareWithMap(42, MakeMap("level.map", "castle").string());
-    std::string expected = (m_directory.GetPath() / ("tessel-" + std::to_string(geteuid())) / "BrixWorkshopUploader" / "42").string() + "/";
+    std::string expected =
+        (m_directory.GetPath() / ("tessel-" + std::to_string(geteuid())) / "BrixWorkshopUploader" / "42").string() +
+        "/";
     EXPECT_EQ(folder, expected);
     EXPECT_EQ(folder, UploadFolder::GetPath(42));
     EXPECT_EQ(Names(folder), std::vector<std::string>{"level.map"});
@@ -64,8 +59,7 @@ TEST_F(UploadFolderTest, CopiesTheMapIntoTheItemsFolderUnderItsOwnName)
     EXPECT_EQ(content, "castle");
 }
 
-TEST_F(UploadFolderTest, FolderHoldsOnlyTheMapOfTheLatestUpload)
-{
+TEST_F(UploadFolderTest, FolderHoldsOnlyTheMapOfTheLatestUpload) {
     std::string first = UploadFolder::PrepareWithMap(42, MakeMap("a.map", "one").string());
     fs::create_directories(first + "leftover/deeper");
     std::ofstream(first + "leftover/deeper/old.map") << "old";
@@ -76,8 +70,7 @@ TEST_F(UploadFolderTest, FolderHoldsOnlyTheMapOfTheLatestUpload)
     EXPECT_EQ(Names(second), std::vector<std::string>{"b.map"});
 }
 
-TEST_F(UploadFolderTest, ReadOnlyCopyLeftFromAnEarlierUploadIsReplaced)
-{
+TEST_F(UploadFolderTest, ReadOnlyCopyLeftFromAnEarlierUploadIsReplaced) {
     std::string folder = UploadFolder::PrepareWithMap(7, MakeMap("level.map", "old").string());
     fs::permissions(folder + "level.map", fs::perms::owner_read, fs::perm_options::replace);
     ASSERT_EQ(UploadFolder::PrepareWithMap(7, MakeMap("level.map", "new").string()), folder);
@@ -87,8 +80,7 @@ TEST_F(UploadFolderTest, ReadOnlyCopyLeftFromAnEarlierUploadIsReplaced)
     EXPECT_EQ(content, "new");
 }
 
-TEST_F(UploadFolderTest, NeverFollowsALinkInPlaceOfAFolder)
-{
+TEST_F(UploadFolderTest, NeverFollowsALinkInPlaceOfAFolder) {
     fs::path elsewhere = m_directory.GetPath() / "elsewhere";
     fs::create_directories(elsewhere);
     std::ofstream(elsewhere / "precious.txt") << "keep";
@@ -101,7 +93,6 @@ TEST_F(UploadFolderTest, NeverFollowsALinkInPlaceOfAFolder)
     EXPECT_FALSE(fs::exists(elsewhere / "level.map"));
 }
 
-TEST_F(UploadFolderTest, MissingMapFails)
-{
+TEST_F(UploadFolderTest, MissingMapFails) {
     EXPECT_EQ(UploadFolder::PrepareWithMap(9, (m_directory.GetPath() / "absent.map").string()), "");
 }

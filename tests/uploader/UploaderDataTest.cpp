@@ -6,60 +6,52 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <csignal>
 #include <fstream>
 #include <sstream>
-#include <sys/resource.h>
 
-namespace
-{
+namespace {
 const char* const kDataFile = "BrixWorkshopUploaderData.txt";
 
-std::string ReadDataFile()
-{
+std::string ReadDataFile() {
     std::ifstream file(kDataFile, std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
 }
 
-void WriteDataFile(const std::string& text)
-{
+void WriteDataFile(const std::string& text) {
     std::ofstream(kDataFile, std::ios::binary) << text;
 }
 
-ItemPathsMap LoadFromText(const std::string& text)
-{
+ItemPathsMap LoadFromText(const std::string& text) {
     WriteDataFile(text);
     ItemPathsMap itemPaths;
     LoadUploaderData(itemPaths);
     return itemPaths;
 }
 
-class UploaderDataTest : public ::testing::Test
-{
+class UploaderDataTest : public ::testing::Test {
 protected:
     TemporaryWorkingDirectory m_directory;
     LogCapture m_log;
 };
-} // namespace
+}  // namespace
 
-TEST_F(UploaderDataTest, SavesEntriesInIdOrderWithQuotedPaths)
-{
+TEST_F(UploaderDataTest, SavesEntriesInIdOrderWithQuotedPaths) {
     SaveUploaderData({{20, {"/maps/a.map", ""}}, {3, {}}});
     EXPECT_EQ(ReadDataFile(), "3 \"\" \"\"\n20 \"/maps/a.map\" \"\"\n");
     EXPECT_EQ(m_log.GetText(), "");
 }
 
-TEST_F(UploaderDataTest, EmptyMapWritesAnEmptyFile)
-{
+TEST_F(UploaderDataTest, EmptyMapWritesAnEmptyFile) {
     WriteDataFile("7 \"a\" \"b\"\n");
     SaveUploaderData({});
     EXPECT_EQ(ReadDataFile(), "");
 }
 
-TEST_F(UploaderDataTest, EveryPathReadsBackExactly)
-{
+TEST_F(UploaderDataTest, EveryPathReadsBackExactly) {
     const ItemPathsMap saved = {
         {1, {"/home/me/My Maps/castle.map", "/home/me/preview.png"}},
         {2, {"C:\\maps\\new\\town.map", "quote\"in\"name.png"}},
@@ -70,18 +62,15 @@ TEST_F(UploaderDataTest, EveryPathReadsBackExactly)
     ItemPathsMap loaded;
     LoadUploaderData(loaded);
     EXPECT_EQ(loaded.size(), saved.size());
-    for (const auto& [id, paths] : saved)
-    {
+    for (const auto& [id, paths] : saved) {
         EXPECT_EQ(loaded[id].mapFilePath, paths.mapFilePath) << id;
         EXPECT_EQ(loaded[id].previewImageFilePath, paths.previewImageFilePath) << id;
     }
     EXPECT_EQ(m_log.GetText(), "");
 }
 
-TEST_F(UploaderDataTest, ReadsLinesOfEveryShape)
-{
-    struct Case
-    {
+TEST_F(UploaderDataTest, ReadsLinesOfEveryShape) {
+    struct Case {
         const char* text;
         ItemPathsMap expected;
     };
@@ -95,36 +84,31 @@ TEST_F(UploaderDataTest, ReadsLinesOfEveryShape)
         {"12abc \"/x.map\" \"/x.png\" \"extra\"\n", {{12, {"/x.map", "/x.png"}}}},
         {"99999999999999999999 \"/too/big.map\" \"\"\n", {}},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         ItemPathsMap loaded = LoadFromText(c.text);
         EXPECT_EQ(loaded.size(), c.expected.size()) << c.text;
-        for (const auto& [id, paths] : c.expected)
-        {
+        for (const auto& [id, paths] : c.expected) {
             EXPECT_EQ(loaded[id].mapFilePath, paths.mapFilePath) << c.text;
             EXPECT_EQ(loaded[id].previewImageFilePath, paths.previewImageFilePath) << c.text;
         }
     }
 }
 
-TEST_F(UploaderDataTest, FilesWithUnescapedBackslashesStillRead)
-{
+TEST_F(UploaderDataTest, FilesWithUnescapedBackslashesStillRead) {
     ItemPathsMap loaded = LoadFromText("4 \"C:\\maps\\castle.map\" \"C:\\maps\\castle.png\"\n");
     EXPECT_EQ(loaded[4].mapFilePath, "C:\\maps\\castle.map");
     EXPECT_EQ(loaded[4].previewImageFilePath, "C:\\maps\\castle.png");
     EXPECT_NE(m_log.GetText().find("Invalid escape sequence '\\m' found."), std::string::npos);
 }
 
-TEST_F(UploaderDataTest, MissingFileGivesNoEntriesAndNoMessage)
-{
+TEST_F(UploaderDataTest, MissingFileGivesNoEntriesAndNoMessage) {
     ItemPathsMap loaded;
     LoadUploaderData(loaded);
     EXPECT_TRUE(loaded.empty());
     EXPECT_EQ(m_log.GetText(), "");
 }
 
-TEST_F(UploaderDataTest, FailedSaveKeepsThePreviousFile)
-{
+TEST_F(UploaderDataTest, FailedSaveKeepsThePreviousFile) {
     WriteDataFile("1 \"/kept.map\" \"\"\n");
     // A file-size limit makes the write fail part-way, even for the superuser.
     rlimit previous{};

@@ -7,22 +7,18 @@
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
-namespace
-{
-class UploaderLayoutTest : public WxLayoutTest
-{
+namespace {
+class UploaderLayoutTest : public WxLayoutTest {
 protected:
     UploaderLayoutTest() : WxLayoutTest("BrixWorkshopUploader") {}
 };
 
-struct NamedControl
-{
+struct NamedControl {
     const char* name;
     wxClassInfo* expectedClass;
 };
 
-TEST_F(UploaderLayoutTest, HoldsTheNineNamedControlsOfTheirClasses)
-{
+TEST_F(UploaderLayoutTest, HoldsTheNineNamedControlsOfTheirClasses) {
     const NamedControl controls[] = {
         {"workshopItemList", wxCLASSINFO(wxListBox)},
         {"steamWorkshopLink", wxCLASSINFO(wxHyperlinkCtrl)},
@@ -35,8 +31,7 @@ TEST_F(UploaderLayoutTest, HoldsTheNineNamedControlsOfTheirClasses)
         {"uploadButton", wxCLASSINFO(wxButton)},
     };
     ASSERT_NE(m_frame->GetHandle(), nullptr);
-    for (const NamedControl& control : controls)
-    {
+    for (const NamedControl& control : controls) {
         const wxWindow* window = m_frame->FindWindow(XRCID(control.name));
         ASSERT_NE(window, nullptr) << control.name;
         EXPECT_TRUE(window->IsKindOf(control.expectedClass)) << control.name;
@@ -44,8 +39,7 @@ TEST_F(UploaderLayoutTest, HoldsTheNineNamedControlsOfTheirClasses)
     }
 }
 
-TEST_F(UploaderLayoutTest, OffersTheVisibilitiesInThePlatformsOrder)
-{
+TEST_F(UploaderLayoutTest, OffersTheVisibilitiesInThePlatformsOrder) {
     const wxRadioBox* visibility = Find<wxRadioBox>("visibilityRadioBox");
     ASSERT_NE(visibility, nullptr);
     ASSERT_EQ(visibility->GetCount(), 4u);
@@ -53,16 +47,14 @@ TEST_F(UploaderLayoutTest, OffersTheVisibilitiesInThePlatformsOrder)
     EXPECT_EQ(visibility->GetString(1), "Friends only");
     EXPECT_EQ(visibility->GetString(2), "Private");
     EXPECT_EQ(visibility->GetSelection(), 0);
-    for (unsigned int choice = 0; choice < 3; ++choice)
-    {
+    for (unsigned int choice = 0; choice < 3; ++choice) {
         EXPECT_TRUE(visibility->IsItemShown(choice)) << choice;
     }
     // Shown by the window only for a value outside the three, such as unlisted.
     EXPECT_FALSE(visibility->IsItemShown(3));
 }
 
-TEST_F(UploaderLayoutTest, IsResizableWithMultiLineTextsAndTypablePaths)
-{
+TEST_F(UploaderLayoutTest, IsResizableWithMultiLineTextsAndTypablePaths) {
     m_frame->Show();
 
     EXPECT_TRUE(m_frame->HasFlag(wxRESIZE_BORDER));
@@ -80,4 +72,4 @@ TEST_F(UploaderLayoutTest, IsResizableWithMultiLineTextsAndTypablePaths)
     m_frame->Layout();
     EXPECT_GT(Find<wxTextCtrl>("descriptionText")->GetSize().GetHeight(), 160);
 }
-} // namespace
+}  // namespace

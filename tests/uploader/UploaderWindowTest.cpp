@@ -19,15 +19,12 @@
 
 namespace fs = std::filesystem;
 
-namespace
-{
+namespace {
 constexpr AppId_t kAppId = 480;
 
-class UploaderWindowTest : public ProgramFixture
-{
+class UploaderWindowTest : public ProgramFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ProgramFixture::SetUp();
         m_frame = GetFrame();
         ASSERT_NE(m_frame, nullptr);
@@ -35,8 +32,7 @@ protected:
     }
 
     // What a user does, through the events the controls raise themselves.
-    void SelectRow(int row)
-    {
+    void SelectRow(int row) {
         m_frame->m_workshopItemList->SetSelection(row);
         wxCommandEvent event(wxEVT_LISTBOX, m_frame->m_workshopItemList->GetId());
         event.SetInt(row);
@@ -45,20 +41,17 @@ protected:
     }
     static void Type(wxTextCtrl* field, const std::string& text) { field->SetValue(wxString::FromUTF8(text)); }
     static void TypePath(wxFilePickerCtrl* picker, const std::string& path) { Type(picker->GetTextCtrl(), path); }
-    void ChooseVisibility(int index)
-    {
-        m_frame->m_visibilityRadioBox->SetSelection(index);
-    }
-    void ClickUpload()
-    {
+    void ChooseVisibility(int index) { m_frame->m_visibilityRadioBox->SetSelection(index); }
+    void ClickUpload() {
         wxCommandEvent click(wxEVT_BUTTON, m_frame->m_uploadButton->GetId());
         click.SetEventObject(m_frame->m_uploadButton);
         m_frame->m_uploadButton->ProcessWindowEvent(click);
     }
-    bool WaitWhileBusy() { return RunUntil([this] { return !m_frame->IsBusy(); }); }
+    bool WaitWhileBusy() {
+        return RunUntil([this] { return !m_frame->IsBusy(); });
+    }
 
-    void FillNewItem(const std::string& title, const std::string& mapName)
-    {
+    void FillNewItem(const std::string& title, const std::string& mapName) {
         SelectRow(0);
         Type(m_frame->m_titleText, title);
         Type(m_frame->m_descriptionText, "A map of " + title + ".");
@@ -68,8 +61,7 @@ protected:
     }
 
     // Publishes a new item through the window and returns its id.
-    PublishedFileId_t Publish(const std::string& title, const std::string& mapName = "level.map")
-    {
+    PublishedFileId_t Publish(const std::string& title, const std::string& mapName = "level.map") {
         FillNewItem(title, mapName);
         ClickUpload();
         EXPECT_TRUE(m_frame->IsBusy());
@@ -80,21 +72,18 @@ protected:
 
     static SteamWorkshop& Workshop() { return g_onlineServiceSteam->GetWorkshop(); }
 
-    std::vector<steamlocal::VersionRecord> StoredVersions(PublishedFileId_t id)
-    {
+    std::vector<steamlocal::VersionRecord> StoredVersions(PublishedFileId_t id) {
         steamlocal::Store store;
         EXPECT_TRUE(store.Open(std::getenv("BRIX_STEAM_DATA_DIR"), false));
         return steamlocal::WorkshopStore(store).Versions(id);
     }
-    std::optional<steamlocal::ItemRecord> StoredItem(PublishedFileId_t id)
-    {
+    std::optional<steamlocal::ItemRecord> StoredItem(PublishedFileId_t id) {
         steamlocal::Store store;
         EXPECT_TRUE(store.Open(std::getenv("BRIX_STEAM_DATA_DIR"), false));
         return steamlocal::WorkshopStore(store).Find(id);
     }
     // The names of the files in the item's latest stored content.
-    std::vector<std::string> StoredContent(PublishedFileId_t id)
-    {
+    std::vector<std::string> StoredContent(PublishedFileId_t id) {
         fs::path target = m_directory.GetPath() / ("export-" + std::to_string(id));
         EXPECT_EQ(Admin({"export", std::to_string(id), target.string()}), 0);
         std::vector<std::string> names;
@@ -105,14 +94,10 @@ protected:
     }
 
     const std::vector<MessageBox::Request>& Boxes() const { return m_messageBoxes->GetRequests(); }
-    std::string ListLabel(int row) const
-    {
-        return std::string(m_frame->m_workshopItemList->GetString(row).utf8_str());
-    }
+    std::string ListLabel(int row) const { return std::string(m_frame->m_workshopItemList->GetString(row).utf8_str()); }
 
     // Saves what the window shows, as a screenshot in "artifacts" beside the test program.
-    void SaveScreenshot(const std::string& name)
-    {
+    void SaveScreenshot(const std::string& name) {
         fs::path directory = fs::read_symlink("/proc/self/exe").parent_path() / "artifacts";
         fs::create_directories(directory);
         m_frame->Raise();
@@ -129,10 +114,9 @@ protected:
 
     WxWorkshopUploaderFrame* m_frame = nullptr;
 };
-} // namespace
+}  // namespace
 
-TEST_F(UploaderWindowTest, PublishesANewMap)
-{
+TEST_F(UploaderWindowTest, PublishesANewMap) {
     EXPECT_EQ(m_frame->m_workshopItemList->GetCount(), 1u);
     EXPECT_EQ(ListLabel(0), "Create New");
     EXPECT_FALSE(m_frame->m_changeNoteText->IsThisEnabled());
@@ -160,8 +144,7 @@ TEST_F(UploaderWindowTest, PublishesANewMap)
     SaveScreenshot("uploader-after-publishing.png");
 }
 
-TEST_F(UploaderWindowTest, PublishesANewVersionWithItsChangeNote)
-{
+TEST_F(UploaderWindowTest, PublishesANewVersionWithItsChangeNote) {
     PublishedFileId_t id = Publish("Castle", "a.map");
     SelectRow(1);
     EXPECT_TRUE(m_frame->m_changeNoteText->IsThisEnabled());
@@ -186,17 +169,19 @@ TEST_F(UploaderWindowTest, PublishesANewVersionWithItsChangeNote)
     EXPECT_EQ(ListLabel(1), "(" + std::to_string(id) + ") Castle");
 }
 
-TEST_F(UploaderWindowTest, EachCheckShowsItsMessageAndMovesTheFocus)
-{
-    struct Case
-    {
+TEST_F(UploaderWindowTest, EachCheckShowsItsMessageAndMovesTheFocus) {
+    struct Case {
         const char* name;
         std::function<void()> breakField;
         const char* message;
         wxWindow* focus;
     };
     const Case cases[] = {
-        {"title", [&] { Type(m_frame->m_titleText, ""); Type(m_frame->m_descriptionText, ""); },
+        {"title",
+         [&] {
+             Type(m_frame->m_titleText, "");
+             Type(m_frame->m_descriptionText, "");
+         },
          "Please enter a title for the workshop item.", m_frame->m_titleText},
         {"description", [&] { Type(m_frame->m_descriptionText, ""); },
          "Please enter a description for the workshop item.", m_frame->m_descriptionText},
@@ -206,8 +191,7 @@ TEST_F(UploaderWindowTest, EachCheckShowsItsMessageAndMovesTheFocus)
          "Please provide a valid preview image file with a size that is 1 MB or under for the workshop item.",
          m_frame->m_previewImageFilePath->GetTextCtrl()},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         FillNewItem("Castle", "level.map");
         c.breakField();
         m_frame->m_uploadButton->SetFocus();
@@ -225,8 +209,7 @@ TEST_F(UploaderWindowTest, EachCheckShowsItsMessageAndMovesTheFocus)
     EXPECT_TRUE(Workshop().m_authoredItems.empty());
 }
 
-TEST_F(UploaderWindowTest, AnExistingItemNeedsAChangeNote)
-{
+TEST_F(UploaderWindowTest, AnExistingItemNeedsAChangeNote) {
     Publish("Castle");
     SelectRow(1);
     Type(m_frame->m_changeNoteText, "");
@@ -238,8 +221,7 @@ TEST_F(UploaderWindowTest, AnExistingItemNeedsAChangeNote)
     EXPECT_EQ(wxWindow::FindFocus(), m_frame->m_changeNoteText);
 }
 
-TEST_F(UploaderWindowTest, PreviewMayBeExactlyOneMebibyte)
-{
+TEST_F(UploaderWindowTest, PreviewMayBeExactlyOneMebibyte) {
     FillNewItem("Castle", "level.map");
     TypePath(m_frame->m_previewImageFilePath, WritePath("maps/big.png", 1048577));
     m_frame->m_titleText->SetFocus();
@@ -257,10 +239,8 @@ TEST_F(UploaderWindowTest, PreviewMayBeExactlyOneMebibyte)
     EXPECT_EQ(StoredItem(Workshop().m_authoredItems[0]->m_details.m_nPublishedFileId)->previewSize, 1048576u);
 }
 
-TEST_F(UploaderWindowTest, PlatformErrorsAreShownWithTheirText)
-{
-    struct Case
-    {
+TEST_F(UploaderWindowTest, PlatformErrorsAreShownWithTheirText) {
+    struct Case {
         ESteamRequestKind kind;
         int result;
         bool existing;
@@ -268,24 +248,22 @@ TEST_F(UploaderWindowTest, PlatformErrorsAreShownWithTheirText)
         const char* text;
     };
     const Case cases[] = {
-        {k_ESteamRequestCreateItem, 15, false, "Creation Error", "Failed to create item. Steam error: Access is denied. (15)"},
+        {k_ESteamRequestCreateItem, 15, false, "Creation Error",
+         "Failed to create item. Steam error: Access is denied. (15)"},
         {k_ESteamRequestSubmitItemUpdate, 25, false, "Creation Error",
          "Failed to update item after creation. Steam error: Limit was exceeded. (25)"},
-        {k_ESteamRequestSubmitItemUpdate, 9, true, "Update Error", "Failed to update item. Steam error: File was not found. (9)"},
+        {k_ESteamRequestSubmitItemUpdate, 9, true, "Update Error",
+         "Failed to update item. Steam error: File was not found. (9)"},
     };
     Publish("Existing");
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         SteamFaults_Add(c.kind, k_ESteamFaultResult, c.result);
-        if (c.existing)
-        {
+        if (c.existing) {
             SelectRow(1);
             Type(m_frame->m_changeNoteText, "Another try.");
             TypePath(m_frame->m_mapFilePath, WritePath("maps/level.map", 10));
             TypePath(m_frame->m_previewImageFilePath, WritePath("maps/preview.png", 2000));
-        }
-        else
-        {
+        } else {
             FillNewItem("Broken", "level.map");
         }
         size_t before = Boxes().size();
@@ -298,8 +276,7 @@ TEST_F(UploaderWindowTest, PlatformErrorsAreShownWithTheirText)
     }
 }
 
-TEST_F(UploaderWindowTest, ARowWhoseCreationFailedEndsTheBusyStateWithAMessage)
-{
+TEST_F(UploaderWindowTest, ARowWhoseCreationFailedEndsTheBusyStateWithAMessage) {
     SteamFaults_Add(k_ESteamRequestCreateItem, k_ESteamFaultResult, 2);
     FillNewItem("Broken", "level.map");
     ClickUpload();
@@ -320,8 +297,7 @@ TEST_F(UploaderWindowTest, ARowWhoseCreationFailedEndsTheBusyStateWithAMessage)
     EXPECT_EQ(Boxes().back().caption, "Update Error");
 }
 
-TEST_F(UploaderWindowTest, APlatformThatNeverAnswersLeavesTheWindowBusy)
-{
+TEST_F(UploaderWindowTest, APlatformThatNeverAnswersLeavesTheWindowBusy) {
     SteamFaults_Add(k_ESteamRequestCreateItem, k_ESteamFaultNeverAnswer);
     FillNewItem("Castle", "level.map");
     ClickUpload();
@@ -331,8 +307,7 @@ TEST_F(UploaderWindowTest, APlatformThatNeverAnswersLeavesTheWindowBusy)
     EXPECT_TRUE(Boxes().empty());
 }
 
-TEST_F(UploaderWindowTest, LinksPointAtTheUsersAndTheItemsPages)
-{
+TEST_F(UploaderWindowTest, LinksPointAtTheUsersAndTheItemsPages) {
     std::string profile = std::to_string(SteamUser()->GetSteamID().ConvertToUint64());
     EXPECT_EQ(m_frame->m_steamWorkshopLink->GetURL(),
               "http://steamcommunity.com/profiles/" + profile + "/myworkshopfiles/?appid=480");
@@ -345,8 +320,7 @@ TEST_F(UploaderWindowTest, LinksPointAtTheUsersAndTheItemsPages)
               "http://steamcommunity.com/profiles/" + profile + "/myworkshopfiles/?appid=480");
 }
 
-TEST_F(UploaderWindowTest, SelectionSurvivesARefreshWhileItsRowStillExists)
-{
+TEST_F(UploaderWindowTest, SelectionSurvivesARefreshWhileItsRowStillExists) {
     for (const char* title : {"A", "B", "C"})
         Publish(title);
     SelectRow(2);
@@ -361,8 +335,7 @@ TEST_F(UploaderWindowTest, SelectionSurvivesARefreshWhileItsRowStillExists)
     items = kept;
 }
 
-TEST_F(UploaderWindowTest, PathsAreRememberedPerItemAndSavedOnClose)
-{
+TEST_F(UploaderWindowTest, PathsAreRememberedPerItemAndSavedOnClose) {
     PublishedFileId_t first = Publish("First", "first.map");
     PublishedFileId_t second = Publish("Second", "second.map");
     SelectRow(1);
@@ -379,15 +352,14 @@ TEST_F(UploaderWindowTest, PathsAreRememberedPerItemAndSavedOnClose)
     std::ifstream file("BrixWorkshopUploaderData.txt");
     std::stringstream text;
     text << file.rdbuf();
-    EXPECT_EQ(text.str(), std::to_string(first) + " \"/maps/edited.map\" \"\"\n" + std::to_string(second) + " \"\" \"\"\n");
+    EXPECT_EQ(text.str(),
+              std::to_string(first) + " \"/maps/edited.map\" \"\"\n" + std::to_string(second) + " \"\" \"\"\n");
 }
 
 // Starts with a data file and an unlisted item already in the store.
-class UploaderWindowWithHistoryTest : public UploaderWindowTest
-{
+class UploaderWindowWithHistoryTest : public UploaderWindowTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         PrepareEnvironment();
         steamlocal::Store store;
         ASSERT_TRUE(store.Open(std::getenv("BRIX_STEAM_DATA_DIR"), false));
@@ -411,8 +383,7 @@ protected:
     PublishedFileId_t m_id = 0;
 };
 
-TEST_F(UploaderWindowWithHistoryTest, ShowsRememberedPathsAndKeepsAnUnlistedVisibility)
-{
+TEST_F(UploaderWindowWithHistoryTest, ShowsRememberedPathsAndKeepsAnUnlistedVisibility) {
     ASSERT_TRUE(RunUntil([this] { return m_frame->m_workshopItemList->GetCount() == 2; }));
     EXPECT_EQ(ListLabel(1), "(" + std::to_string(m_id) + ") Hidden Keep");
     SelectRow(1);

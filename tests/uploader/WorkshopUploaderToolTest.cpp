@@ -6,25 +6,21 @@
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-namespace
-{
+namespace {
 // The tool's behaviour does not depend on what its window shows: a plain frame stands in.
-WxFrame* CreatePlainFrame(WxWorkshopUploaderFrame*& uploaderFrame)
-{
+WxFrame* CreatePlainFrame(WxWorkshopUploaderFrame*& uploaderFrame) {
     uploaderFrame = nullptr;
     auto* frame = new WxFrame("TestFrame");
     frame->Show();
     return frame;
 }
 
-WxFrame* CreateNoFrame(WxWorkshopUploaderFrame*& uploaderFrame)
-{
+WxFrame* CreateNoFrame(WxWorkshopUploaderFrame*& uploaderFrame) {
     uploaderFrame = nullptr;
     return nullptr;
 }
 
-TEST_F(EditorToolTest, TheUploaderToolIsDeletedAtTheTickAfterItsWindowCloses)
-{
+TEST_F(EditorToolTest, TheUploaderToolIsDeletedAtTheTickAfterItsWindowCloses) {
     auto* tool = new WorkshopUploaderTool(CreatePlainFrame);
     WxFrame* frame = tool->GetFrame();
     ASSERT_NE(frame, nullptr);
@@ -43,8 +39,7 @@ TEST_F(EditorToolTest, TheUploaderToolIsDeletedAtTheTickAfterItsWindowCloses)
     delete later;
 }
 
-TEST_F(EditorToolTest, AWindowDestroyedWithoutClosingQueuesItsToolOnce)
-{
+TEST_F(EditorToolTest, AWindowDestroyedWithoutClosingQueuesItsToolOnce) {
     auto* tool = new WorkshopUploaderTool(CreatePlainFrame);
     WxFrame* frame = tool->GetFrame();
     ASSERT_NE(frame, nullptr);
@@ -58,8 +53,7 @@ TEST_F(EditorToolTest, AWindowDestroyedWithoutClosingQueuesItsToolOnce)
     EXPECT_FALSE(IsRegistered(tool));
 }
 
-TEST_F(EditorToolTest, AnUploaderToolWithoutWindowStaysRegisteredWithNothingConnected)
-{
+TEST_F(EditorToolTest, AnUploaderToolWithoutWindowStaysRegisteredWithNothingConnected) {
     auto* tool = new WorkshopUploaderTool(CreateNoFrame);
 
     EXPECT_EQ(tool->GetFrame(), nullptr);
@@ -68,4 +62,4 @@ TEST_F(EditorToolTest, AnUploaderToolWithoutWindowStaysRegisteredWithNothingConn
     EXPECT_TRUE(IsRegistered(tool));
     delete tool;
 }
-} // namespace
+}  // namespace

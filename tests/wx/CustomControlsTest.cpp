@@ -13,16 +13,13 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
-namespace
-{
-class CustomControlsTest : public WxLayoutTest
-{
+namespace {
+class CustomControlsTest : public WxLayoutTest {
 protected:
     CustomControlsTest() : WxLayoutTest("CustomControls") {}
 };
 
-TEST_F(CustomControlsTest, TheRenderWindowIsNeverErasedByTheToolkit)
-{
+TEST_F(CustomControlsTest, TheRenderWindowIsNeverErasedByTheToolkit) {
     const WxRenderWindow* window = Find<WxRenderWindow>("renderWindow");
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->GetBackgroundStyle(), wxBG_STYLE_PAINT);
@@ -32,8 +29,7 @@ TEST_F(CustomControlsTest, TheRenderWindowIsNeverErasedByTheToolkit)
     EXPECT_EQ(window->GetSize(), wxSize(120, 80));
 }
 
-TEST_F(CustomControlsTest, ThePortEditorStartsEmptyInATwoColumnGrid)
-{
+TEST_F(CustomControlsTest, ThePortEditorStartsEmptyInATwoColumnGrid) {
     const WxObjectPortEditor* editor = Find<WxObjectPortEditor>("portEditor");
     ASSERT_NE(editor, nullptr);
     const auto* rows = dynamic_cast<const wxFlexGridSizer*>(editor->GetSizer());
@@ -46,8 +42,7 @@ TEST_F(CustomControlsTest, ThePortEditorStartsEmptyInATwoColumnGrid)
     EXPECT_FALSE(editor->IsThisEnabled());
 }
 
-TEST_F(CustomControlsTest, TheWidgetOrderListHasItsLabelAndListButNoStyle)
-{
+TEST_F(CustomControlsTest, TheWidgetOrderListHasItsLabelAndListButNoStyle) {
     const WxGuiWidgetOrderList* list = Find<WxGuiWidgetOrderList>("widgetOrder");
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->GetLabel(), "Widgets");
@@ -57,18 +52,15 @@ TEST_F(CustomControlsTest, TheWidgetOrderListHasItsLabelAndListButNoStyle)
     EXPECT_FALSE(list->IsShown());
 }
 
-TEST_F(CustomControlsTest, ALayoutNamesTheLocalPathPickerInPlaceOfTheStandardOne)
-{
+TEST_F(CustomControlsTest, ALayoutNamesTheLocalPathPickerInPlaceOfTheStandardOne) {
     const WxLocalPathPickerCtrl* picker = Find<WxLocalPathPickerCtrl>("localPath");
     ASSERT_NE(picker, nullptr);
     EXPECT_NE(const_cast<WxLocalPathPickerCtrl*>(picker)->GetTextCtrl(), nullptr);
 }
 
-class PathWatcher : public EventReceiver
-{
+class PathWatcher : public EventReceiver {
 public:
-    void OnPathChanged(WxAssetPathPickerCtrl* picker, const std::string& path)
-    {
+    void OnPathChanged(WxAssetPathPickerCtrl* picker, const std::string& path) {
         m_picker = picker;
         m_path = path;
         ++m_changes;
@@ -79,8 +71,7 @@ public:
     int m_changes = 0;
 };
 
-TEST_F(CustomControlsTest, TheAssetPathPickerAnnouncesTypedPathsButNotPathsSetByTheProgram)
-{
+TEST_F(CustomControlsTest, TheAssetPathPickerAnnouncesTypedPathsButNotPathsSetByTheProgram) {
     WxAssetPathPickerCtrl* picker = Find<WxAssetPathPickerCtrl>("assetPath");
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->GetPath(), "def/menus.def");
@@ -100,12 +91,10 @@ TEST_F(CustomControlsTest, TheAssetPathPickerAnnouncesTypedPathsButNotPathsSetBy
     EXPECT_EQ(picker->GetPath(), "def/fonts.def");
 }
 
-TEST_F(CustomControlsTest, ThePathPickersCanBeCreatedByClassName)
-{
-    for (const char* name : {"WxLocalPathPickerCtrl", "WxAssetPathPickerCtrl"})
-    {
+TEST_F(CustomControlsTest, ThePathPickersCanBeCreatedByClassName) {
+    for (const char* name : {"WxLocalPathPickerCtrl", "WxAssetPathPickerCtrl"}) {
         std::unique_ptr<wxObject> object(wxCreateDynamicObject(name));
         EXPECT_NE(object, nullptr) << name;
     }
 }
-} // namespace
+}  // namespace

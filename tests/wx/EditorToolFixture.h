@@ -14,15 +14,13 @@
 
 #include <gmock/gmock.h>
 
-inline std::vector<std::string>& Journal()
-{
+inline std::vector<std::string>& Journal() {
     static std::vector<std::string> journal;
     return journal;
 }
 
 // Writes its construction, updates and destruction into the journal.
-class JournalTool : public EditorTool
-{
+class JournalTool : public EditorTool {
 public:
     explicit JournalTool(std::string name) : m_name(std::move(name)) {}
     ~JournalTool() override { Journal().push_back("delete " + m_name); }
@@ -32,23 +30,19 @@ private:
     std::string m_name;
 };
 
-inline bool IsRegistered(const EditorTool* tool)
-{
+inline bool IsRegistered(const EditorTool* tool) {
     const auto& tools = GetEditorToolRegistry()->GetTools();
     return std::find(tools.begin(), tools.end(), tool) != tools.end();
 }
 
-class EditorToolTest : public WxTest
-{
+class EditorToolTest : public WxTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         WxTest::SetUp();
         Journal().clear();
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         EXPECT_THAT(GetEditorToolRegistry()->GetTools(), testing::IsEmpty());
         EXPECT_THAT(GetEditorToolRegistry()->GetPendingDeletion(), testing::IsEmpty());
         WxTest::TearDown();

@@ -3,10 +3,8 @@
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-namespace
-{
-TEST_F(EditorToolTest, ToolsRegisterInConstructionOrderAndLeaveKeepingTheOthersInOrder)
-{
+namespace {
+TEST_F(EditorToolTest, ToolsRegisterInConstructionOrderAndLeaveKeepingTheOthersInOrder) {
     auto* first = new JournalTool("first");
     auto* second = new JournalTool("second");
     auto* third = new JournalTool("third");
@@ -19,8 +17,7 @@ TEST_F(EditorToolTest, ToolsRegisterInConstructionOrderAndLeaveKeepingTheOthersI
     delete third;
 }
 
-TEST_F(EditorToolTest, ATickDeletesQueuedToolsInRequestOrderBeforeUpdatingTheRest)
-{
+TEST_F(EditorToolTest, ATickDeletesQueuedToolsInRequestOrderBeforeUpdatingTheRest) {
     auto* kept = new JournalTool("kept");
     auto* builtFirst = new JournalTool("built first");
     auto* builtSecond = new JournalTool("built second");
@@ -35,8 +32,7 @@ TEST_F(EditorToolTest, ATickDeletesQueuedToolsInRequestOrderBeforeUpdatingTheRes
     delete kept;
 }
 
-TEST_F(EditorToolTest, AQueuedToolDestroyedBeforeTheTickIsNotDeletedAgain)
-{
+TEST_F(EditorToolTest, AQueuedToolDestroyedBeforeTheTickIsNotDeletedAgain) {
     auto* tool = new JournalTool("tool");
     GetEditorToolRegistry()->QueueDeletion(tool);
     delete tool;
@@ -46,10 +42,9 @@ TEST_F(EditorToolTest, AQueuedToolDestroyedBeforeTheTickIsNotDeletedAgain)
     EXPECT_THAT(Journal(), ElementsAre("delete tool"));
 }
 
-TEST_F(EditorToolTest, AToolWithoutWindowsHasNoFocus)
-{
+TEST_F(EditorToolTest, AToolWithoutWindowsHasNoFocus) {
     JournalTool tool("tool");
     tool.SetFocus();
     EXPECT_FALSE(tool.HasFocus());
 }
-} // namespace
+}  // namespace

@@ -1,7 +1,7 @@
 #include "tests/wx/WxTestEnvironment.h"
 
-#include "engine/events/EventReceiver.h"
 #include "engine/base/LogCapture.h"
+#include "engine/events/EventReceiver.h"
 #include "wx/WxFrame.h"
 
 #include <ostream>
@@ -12,20 +12,16 @@
 
 using testing::ElementsAre;
 
-namespace
-{
+namespace {
 // Connects to a frame's three events and records what they were raised with.
-class FrameWatcher : public EventReceiver
-{
+class FrameWatcher : public EventReceiver {
 public:
-    explicit FrameWatcher(WxFrame& frame)
-    {
+    explicit FrameWatcher(WxFrame& frame) {
         frame.m_closed.Connect(this, MakeDelegate<&FrameWatcher::OnClosed>(this));
         frame.m_destroyed.Connect(this, MakeDelegate<&FrameWatcher::OnDestroyed>(this));
     }
 
-    void AnswerCloseQueries(WxFrame& frame, bool answer)
-    {
+    void AnswerCloseQueries(WxFrame& frame, bool answer) {
         m_answer = answer;
         frame.m_closeQuery.Connect(this, MakeDelegate<&FrameWatcher::OnCloseQuery>(this));
     }
@@ -33,8 +29,7 @@ public:
     std::vector<std::string> m_raised;
 
 private:
-    bool OnCloseQuery()
-    {
+    bool OnCloseQuery() {
         m_raised.push_back("closeQuery");
         return m_answer;
     }
@@ -44,26 +39,21 @@ private:
     bool m_answer = true;
 };
 
-class WxFrameTest : public WxTest
-{
+class WxFrameTest : public WxTest {
 protected:
     bool IsQueuedForDestruction(wxWindow* window) const { return wxPendingDelete.Member(window); }
 };
 
-struct AuiCase
-{
+struct AuiCase {
     const char* resource;
     bool managed;
 
     friend void PrintTo(const AuiCase& testCase, std::ostream* out) { *out << testCase.resource; }
 };
 
-class WxFrameAuiTest : public WxTest, public testing::WithParamInterface<AuiCase>
-{
-};
+class WxFrameAuiTest : public WxTest, public testing::WithParamInterface<AuiCase> {};
 
-TEST_P(WxFrameAuiTest, OnlyTheExactTextsOneAndTrueAskForTheDockingManager)
-{
+TEST_P(WxFrameAuiTest, OnlyTheExactTextsOneAndTrueAskForTheDockingManager) {
     auto* frame = new WxFrame(GetParam().resource);
     ASSERT_NE(frame->GetHandle(), nullptr);
 
@@ -79,8 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, WxFrameAuiTest,
                                          AuiCase{"AuiManagedZero", false}, AuiCase{"TestFrame", false}),
                          [](const testing::TestParamInfo<AuiCase>& info) { return std::string(info.param.resource); });
 
-TEST_F(WxFrameTest, AMissingResourceIsReportedAndLeavesAFrameWithoutWindow)
-{
+TEST_F(WxFrameTest, AMissingResourceIsReportedAndLeavesAFrameWithoutWindow) {
     LogCapture capture;
 
     auto* frame = new WxFrame("NoSuchFrame");
@@ -91,8 +80,7 @@ TEST_F(WxFrameTest, AMissingResourceIsReportedAndLeavesAFrameWithoutWindow)
     delete frame;
 }
 
-TEST_F(WxFrameTest, WithNoCloseQueryHandlerTheCloseGoesAheadAndTheWindowIsDestroyedLater)
-{
+TEST_F(WxFrameTest, WithNoCloseQueryHandlerTheCloseGoesAheadAndTheWindowIsDestroyedLater) {
     auto* frame = new WxFrame("TestFrame");
     frame->Show();
     FrameWatcher watcher(*frame);
@@ -105,8 +93,7 @@ TEST_F(WxFrameTest, WithNoCloseQueryHandlerTheCloseGoesAheadAndTheWindowIsDestro
     EXPECT_THAT(watcher.m_raised, ElementsAre("closed", "destroyed"));
 }
 
-TEST_F(WxFrameTest, ACloseQueryAnsweredFalseVetoesTheClose)
-{
+TEST_F(WxFrameTest, ACloseQueryAnsweredFalseVetoesTheClose) {
     auto* frame = new WxFrame("TestFrame");
     frame->Show();
     FrameWatcher approving(*frame);
@@ -125,8 +112,7 @@ TEST_F(WxFrameTest, ACloseQueryAnsweredFalseVetoesTheClose)
 }
 
 // A forced close cannot be vetoed: the toolkit reports the attempt, and the window still stays.
-TEST_F(WxFrameTest, AForcedCloseThatIsRefusedIsReportedByTheToolkitAndTheWindowStays)
-{
+TEST_F(WxFrameTest, AForcedCloseThatIsRefusedIsReportedByTheToolkitAndTheWindowStays) {
     auto* frame = new WxFrame("TestFrame");
     frame->Show();
     FrameWatcher refusing(*frame);
@@ -143,12 +129,10 @@ TEST_F(WxFrameTest, AForcedCloseThatIsRefusedIsReportedByTheToolkitAndTheWindowS
     Loop().ProcessIdle();
 }
 
-TEST_F(WxFrameTest, DestroyedIsRaisedWhileTheWindowIsStillWhole)
-{
+TEST_F(WxFrameTest, DestroyedIsRaisedWhileTheWindowIsStillWhole) {
     auto* frame = new WxFrame("CustomControls");
     std::size_t childrenWhenRaised = 0;
-    struct ChildCounter : EventReceiver
-    {
+    struct ChildCounter : EventReceiver {
         WxFrame* frame;
         std::size_t* count;
         void OnDestroyed() { *count = frame->GetChildren().size(); }
@@ -162,4 +146,4 @@ TEST_F(WxFrameTest, DestroyedIsRaisedWhileTheWindowIsStillWhole)
     EXPECT_GT(childrenWhenRaised, 0u);
     EXPECT_EQ(counter.GetConnectionCount(), 0u);
 }
-} // namespace
+}  // namespace

@@ -9,25 +9,20 @@
 #include <wx/init.h>
 #include <wx/xrc/xmlres.h>
 
-namespace
-{
-std::vector<std::string>& ToolkitAssertions()
-{
+namespace {
+std::vector<std::string>& ToolkitAssertions() {
     static std::vector<std::string> assertions;
     return assertions;
 }
 
-void RecordToolkitAssertion(const wxString&, int, const wxString&, const wxString& condition, const wxString& message)
-{
+void RecordToolkitAssertion(const wxString&, int, const wxString&, const wxString& condition, const wxString& message) {
     const std::string text = condition.utf8_string() + ": " + message.utf8_string();
     ToolkitAssertions().push_back(text);
 }
 
-class WxTestEnvironment : public testing::Environment
-{
+class WxTestEnvironment : public testing::Environment {
 public:
-    void SetUp() override
-    {
+    void SetUp() override {
         wxApp::SetInstance(new TestApp);
         static char programName[] = "tessel_wx_test";
         char* arguments[] = {programName, nullptr};
@@ -39,41 +34,33 @@ public:
         ASSERT_TRUE(wxXmlResource::Get()->LoadFile(wxFileName("tests/wx/WxTest.xrc")));
     }
 
-    void TearDown() override
-    {
-        wxEntryCleanup();
-    }
+    void TearDown() override { wxEntryCleanup(); }
 };
 
 const testing::Environment* const g_environment = testing::AddGlobalTestEnvironment(new WxTestEnvironment);
-} // namespace
+}  // namespace
 
-bool TestApp::OnExceptionInMainLoop()
-{
-    switch (m_exceptionAnswer)
-    {
-    case ExceptionAnswer::Absorb:
-        return true;
-    case ExceptionAnswer::EndLoop:
-        return false;
-    case ExceptionAnswer::Rethrow:
-        break;
+bool TestApp::OnExceptionInMainLoop() {
+    switch (m_exceptionAnswer) {
+        case ExceptionAnswer::Absorb:
+            return true;
+        case ExceptionAnswer::EndLoop:
+            return false;
+        case ExceptionAnswer::Rethrow:
+            break;
     }
     throw;
 }
 
-TestApp& GetTestApp()
-{
+TestApp& GetTestApp() {
     return static_cast<TestApp&>(WxWidgetsApp::Get());
 }
 
-std::vector<std::string> TakeToolkitAssertions()
-{
+std::vector<std::string> TakeToolkitAssertions() {
     return std::exchange(ToolkitAssertions(), {});
 }
 
-void WxTest::SetUp()
-{
+void WxTest::SetUp() {
     g_quitRequested = false;
     GetTestApp().m_exceptionAnswer = TestApp::ExceptionAnswer::Rethrow;
     GetTestApp().m_eventLoop = std::make_unique<WxWidgetsEventLoop>();
@@ -81,18 +68,14 @@ void WxTest::SetUp()
     Loop().ProcessIdle();
 }
 
-void WxTest::TearDown()
-{
+void WxTest::TearDown() {
     EXPECT_EQ(TakeToolkitAssertions(), std::vector<std::string>());
     g_quitRequested = false;
 }
 
-bool WxTest::RunLoopUntil(const std::function<bool()>& condition)
-{
-    for (int iteration = 0; iteration < 500 && !condition(); ++iteration)
-    {
-        if (!Loop().RunOnce())
-        {
+bool WxTest::RunLoopUntil(const std::function<bool()>& condition) {
+    for (int iteration = 0; iteration < 500 && !condition(); ++iteration) {
+        if (!Loop().RunOnce()) {
             Loop().ProcessIdle();
             Loop().WaitForEventsUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(20));
         }

@@ -15,11 +15,9 @@
 #include <gtest/gtest.h>
 
 // The program's application object with an exception hook the tests choose.
-class TestApp : public WxWidgetsApp
-{
+class TestApp : public WxWidgetsApp {
 public:
-    enum class ExceptionAnswer
-    {
+    enum class ExceptionAnswer {
         Rethrow,
         Absorb,
         EndLoop,
@@ -37,8 +35,7 @@ std::vector<std::string> TakeToolkitAssertions();
 
 // Each test starts with a fresh event loop, no quit request and nothing queued, and fails when
 // the toolkit reported an assertion that the test did not take.
-class WxTest : public testing::Test
-{
+class WxTest : public testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;

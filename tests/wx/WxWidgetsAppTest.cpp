@@ -13,34 +13,28 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
-namespace
-{
+namespace {
 using ShowFunction = MessageBoxResult (*)(const std::string&, const std::string&, MessageBoxButtons);
 
-class WxWidgetsAppTest : public WxTest
-{
+class WxWidgetsAppTest : public WxTest {
 protected:
     // Initialises the application again in the current working directory, then loads its "xrc"
     // folder once more, as start-up does.
-    void StartUpShell()
-    {
+    void StartUpShell() {
         GetTestApp().OnInit();
         LoadXrcDirectory("xrc");
     }
 };
 
-int CountOccurrences(const std::string& text, const std::string& part)
-{
+int CountOccurrences(const std::string& text, const std::string& part) {
     int count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-    {
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
         ++count;
     }
     return count;
 }
 
-TEST_F(WxWidgetsAppTest, OnInitMakesTheLoopAndRoutesMessageBoxesToTheToolkit)
-{
+TEST_F(WxWidgetsAppTest, OnInitMakesTheLoopAndRoutesMessageBoxesToTheToolkit) {
     GetTestApp().m_eventLoop.reset();
     MessageBox::SetHandler(MessageBox::Handler());
 
@@ -54,8 +48,7 @@ TEST_F(WxWidgetsAppTest, OnInitMakesTheLoopAndRoutesMessageBoxesToTheToolkit)
     MessageBox::SetHandler(installed);
 }
 
-TEST_F(WxWidgetsAppTest, OnInitAddsThePngImageHandler)
-{
+TEST_F(WxWidgetsAppTest, OnInitAddsThePngImageHandler) {
     const wxImageHandler* png = wxImage::FindHandler(wxBITMAP_TYPE_PNG);
     ASSERT_NE(png, nullptr);
     EXPECT_EQ(png->GetName(), "PNG file");
@@ -63,8 +56,7 @@ TEST_F(WxWidgetsAppTest, OnInitAddsThePngImageHandler)
     EXPECT_EQ(png->GetMimeType(), "image/png");
 }
 
-TEST_F(WxWidgetsAppTest, ToolkitLogMessagesBecomeEngineLogLines)
-{
+TEST_F(WxWidgetsAppTest, ToolkitLogMessagesBecomeEngineLogLines) {
     LogCapture capture;
 
     wxLogError("Toolkit error %d", 1);
@@ -74,8 +66,7 @@ TEST_F(WxWidgetsAppTest, ToolkitLogMessagesBecomeEngineLogLines)
     EXPECT_EQ(capture.GetText(), "Warning: Toolkit error 1\nWarning: Toolkit warning\nToolkit message\n");
 }
 
-TEST_F(WxWidgetsAppTest, WithoutAnXrcFolderNeitherLoadWarns)
-{
+TEST_F(WxWidgetsAppTest, WithoutAnXrcFolderNeitherLoadWarns) {
     TemporaryWorkingDirectory directory;
     LogCapture capture;
 
@@ -84,8 +75,7 @@ TEST_F(WxWidgetsAppTest, WithoutAnXrcFolderNeitherLoadWarns)
     EXPECT_EQ(capture.GetText(), "");
 }
 
-TEST_F(WxWidgetsAppTest, AMalformedXrcFileGivesBothWarningsOnce)
-{
+TEST_F(WxWidgetsAppTest, AMalformedXrcFileGivesBothWarningsOnce) {
     TemporaryWorkingDirectory directory;
     std::filesystem::create_directories("xrc/nested");
     std::ofstream("xrc/nested/Broken.xrc") << "<resource><object class=\"wxFrame\"";
@@ -96,4 +86,4 @@ TEST_F(WxWidgetsAppTest, AMalformedXrcFileGivesBothWarningsOnce)
     EXPECT_EQ(CountOccurrences(capture.GetText(), "Warning: Couldn't load XRC files.\n"), 1);
     EXPECT_EQ(CountOccurrences(capture.GetText(), "Warning: Could not load xrc files for wxWidgets.\n"), 1);
 }
-} // namespace
+}  // namespace

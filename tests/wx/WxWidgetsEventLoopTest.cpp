@@ -1,7 +1,7 @@
 #include "tests/wx/WxTestEnvironment.h"
 
-#include "engine/globals/EngineGlobals.h"
 #include "engine/base/LogCapture.h"
+#include "engine/globals/EngineGlobals.h"
 
 #include <chrono>
 #include <ostream>
@@ -12,23 +12,18 @@
 
 using testing::ElementsAre;
 
-namespace
-{
+namespace {
 using Clock = std::chrono::steady_clock;
 
-class WxWidgetsEventLoopTest : public WxTest
-{
-};
+class WxWidgetsEventLoopTest : public WxTest {};
 
-TEST_F(WxWidgetsEventLoopTest, RunOnceWithNothingWaitingReturnsFalseAndChangesNothing)
-{
+TEST_F(WxWidgetsEventLoopTest, RunOnceWithNothingWaitingReturnsFalseAndChangesNothing) {
     EXPECT_FALSE(Loop().RunOnce());
     EXPECT_FALSE(g_quitRequested);
     EXPECT_EQ(wxEventLoopBase::GetActive(), nullptr);
 }
 
-TEST_F(WxWidgetsEventLoopTest, RunOnceProcessesQueuedEventsWithTheLoopActive)
-{
+TEST_F(WxWidgetsEventLoopTest, RunOnceProcessesQueuedEventsWithTheLoopActive) {
     const wxEventLoopBase* activeInHandler = nullptr;
     wxTheApp->CallAfter([&] { activeInHandler = wxEventLoopBase::GetActive(); });
 
@@ -39,8 +34,7 @@ TEST_F(WxWidgetsEventLoopTest, RunOnceProcessesQueuedEventsWithTheLoopActive)
     EXPECT_FALSE(g_quitRequested);
 }
 
-TEST_F(WxWidgetsEventLoopTest, ExitRequestedBeforehandEndsTheLoopAndFlushesWhatIsQueued)
-{
+TEST_F(WxWidgetsEventLoopTest, ExitRequestedBeforehandEndsTheLoopAndFlushesWhatIsQueued) {
     bool queuedEventRan = false;
     wxTheApp->CallAfter([&] { queuedEventRan = true; });
     Loop().ScheduleExit();
@@ -51,8 +45,7 @@ TEST_F(WxWidgetsEventLoopTest, ExitRequestedBeforehandEndsTheLoopAndFlushesWhatI
     EXPECT_TRUE(queuedEventRan);
 }
 
-TEST_F(WxWidgetsEventLoopTest, ExitRequestedByAQueuedHandlerEndsTheLoopInThatCall)
-{
+TEST_F(WxWidgetsEventLoopTest, ExitRequestedByAQueuedHandlerEndsTheLoopInThatCall) {
     bool laterEventRan = false;
     wxTheApp->CallAfter([&] {
         Loop().Exit();
@@ -66,24 +59,21 @@ TEST_F(WxWidgetsEventLoopTest, ExitRequestedByAQueuedHandlerEndsTheLoopInThatCal
 }
 
 // A timer is a system message: it arrives through the toolkit's dispatch, not its event queue.
-TEST_F(WxWidgetsEventLoopTest, ExitRequestedByADispatchedMessageEndsTheLoopInThatCall)
-{
+TEST_F(WxWidgetsEventLoopTest, ExitRequestedByADispatchedMessageEndsTheLoopInThatCall) {
     wxTimer timer;
     timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { Loop().Exit(); });
     timer.StartOnce(1);
     bool quitSeenInTheDispatchingCall = false;
 
-    for (int iteration = 0; iteration < 500 && !g_quitRequested; ++iteration)
-    {
-        quitSeenInTheDispatchingCall = Loop().WaitForEventsUntil(Clock::now() + std::chrono::milliseconds(20)) &&
-                                       g_quitRequested;
+    for (int iteration = 0; iteration < 500 && !g_quitRequested; ++iteration) {
+        quitSeenInTheDispatchingCall =
+            Loop().WaitForEventsUntil(Clock::now() + std::chrono::milliseconds(20)) && g_quitRequested;
     }
 
     EXPECT_TRUE(quitSeenInTheDispatchingCall);
 }
 
-TEST_F(WxWidgetsEventLoopTest, ReenteringFromAHandlerIsReportedAndDoesNothing)
-{
+TEST_F(WxWidgetsEventLoopTest, ReenteringFromAHandlerIsReportedAndDoesNothing) {
     LogCapture capture;
     bool innerResult = true;
     bool innerWaitResult = true;
@@ -96,13 +86,11 @@ TEST_F(WxWidgetsEventLoopTest, ReenteringFromAHandlerIsReportedAndDoesNothing)
 
     EXPECT_FALSE(innerResult);
     EXPECT_FALSE(innerWaitResult);
-    EXPECT_THAT(capture.GetAssertions(),
-                ElementsAre("Can't reenter a message loop.", "Can't reenter a message loop."));
+    EXPECT_THAT(capture.GetAssertions(), ElementsAre("Can't reenter a message loop.", "Can't reenter a message loop."));
     EXPECT_FALSE(g_quitRequested);
 }
 
-struct EscapedExceptionCase
-{
+struct EscapedExceptionCase {
     const char* name;
     TestApp::ExceptionAnswer answer;
     bool propagates;
@@ -111,23 +99,17 @@ struct EscapedExceptionCase
     friend void PrintTo(const EscapedExceptionCase& testCase, std::ostream* out) { *out << testCase.name; }
 };
 
-class EscapedExceptionTest : public WxTest, public testing::WithParamInterface<EscapedExceptionCase>
-{
-};
+class EscapedExceptionTest : public WxTest, public testing::WithParamInterface<EscapedExceptionCase> {};
 
-TEST_P(EscapedExceptionTest, TheApplicationHookDecides)
-{
+TEST_P(EscapedExceptionTest, TheApplicationHookDecides) {
     GetTestApp().m_exceptionAnswer = GetParam().answer;
     wxTheApp->CallAfter([] { throw std::runtime_error("handler failed"); });
 
     bool propagated = false;
     bool result = false;
-    try
-    {
+    try {
         result = Loop().RunOnce();
-    }
-    catch (const std::runtime_error& error)
-    {
+    } catch (const std::runtime_error& error) {
         propagated = true;
         EXPECT_STREQ(error.what(), "handler failed");
     }
@@ -140,8 +122,7 @@ TEST_P(EscapedExceptionTest, TheApplicationHookDecides)
 
 // An exception from a dispatched message is caught by the toolkit and stored; the loop takes it
 // back out so that it meets the same hook.
-TEST_P(EscapedExceptionTest, FromADispatchedMessageTheApplicationHookDecides)
-{
+TEST_P(EscapedExceptionTest, FromADispatchedMessageTheApplicationHookDecides) {
     GetTestApp().m_exceptionAnswer = GetParam().answer;
     wxTimer timer;
     bool fired = false;
@@ -152,12 +133,9 @@ TEST_P(EscapedExceptionTest, FromADispatchedMessageTheApplicationHookDecides)
     timer.StartOnce(1);
 
     bool propagated = false;
-    try
-    {
+    try {
         RunLoopUntil([&] { return fired; });
-    }
-    catch (const std::runtime_error&)
-    {
+    } catch (const std::runtime_error&) {
         propagated = true;
     }
 
@@ -166,20 +144,19 @@ TEST_P(EscapedExceptionTest, FromADispatchedMessageTheApplicationHookDecides)
     EXPECT_EQ(g_quitRequested, GetParam().endsLoop);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, EscapedExceptionTest,
-                         testing::Values(EscapedExceptionCase{"Rethrown", TestApp::ExceptionAnswer::Rethrow, true, false},
-                                         EscapedExceptionCase{"Absorbed", TestApp::ExceptionAnswer::Absorb, false, false},
-                                         EscapedExceptionCase{"EndsLoop", TestApp::ExceptionAnswer::EndLoop, false, true}),
-                         [](const testing::TestParamInfo<EscapedExceptionCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, EscapedExceptionTest,
+    testing::Values(EscapedExceptionCase{"Rethrown", TestApp::ExceptionAnswer::Rethrow, true, false},
+                    EscapedExceptionCase{"Absorbed", TestApp::ExceptionAnswer::Absorb, false, false},
+                    EscapedExceptionCase{"EndsLoop", TestApp::ExceptionAnswer::EndLoop, false, true}),
+    [](const testing::TestParamInfo<EscapedExceptionCase>& info) { return info.param.name; });
 
-TEST_F(WxWidgetsEventLoopTest, WaitWithThePassedDeadlineReturnsAtOnce)
-{
+TEST_F(WxWidgetsEventLoopTest, WaitWithThePassedDeadlineReturnsAtOnce) {
     EXPECT_FALSE(Loop().WaitForEventsUntil(Clock::now() - std::chrono::milliseconds(1)));
     EXPECT_FALSE(g_quitRequested);
 }
 
-TEST_F(WxWidgetsEventLoopTest, WaitHandlesWhatIsAlreadyQueuedWithoutWaiting)
-{
+TEST_F(WxWidgetsEventLoopTest, WaitHandlesWhatIsAlreadyQueuedWithoutWaiting) {
     bool ran = false;
     wxTheApp->CallAfter([&] { ran = true; });
 
@@ -187,15 +164,13 @@ TEST_F(WxWidgetsEventLoopTest, WaitHandlesWhatIsAlreadyQueuedWithoutWaiting)
     EXPECT_TRUE(ran);
 }
 
-TEST_F(WxWidgetsEventLoopTest, WaitReturnsWhenAMessageArrivesAndTimesOutWithoutOne)
-{
+TEST_F(WxWidgetsEventLoopTest, WaitReturnsWhenAMessageArrivesAndTimesOutWithoutOne) {
     wxTimer timer;
     bool fired = false;
     timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { fired = true; });
     timer.StartOnce(5);
 
-    while (!fired && Loop().WaitForEventsUntil(Clock::now() + std::chrono::seconds(30)))
-    {
+    while (!fired && Loop().WaitForEventsUntil(Clock::now() + std::chrono::seconds(30))) {
     }
     EXPECT_TRUE(fired);
 
@@ -203,16 +178,14 @@ TEST_F(WxWidgetsEventLoopTest, WaitReturnsWhenAMessageArrivesAndTimesOutWithoutO
     EXPECT_FALSE(g_quitRequested);
 }
 
-TEST_F(WxWidgetsEventLoopTest, WaitEndsTheLoopOnAnExitRequest)
-{
+TEST_F(WxWidgetsEventLoopTest, WaitEndsTheLoopOnAnExitRequest) {
     Loop().ScheduleExit();
 
     EXPECT_TRUE(Loop().WaitForEventsUntil(Clock::now() + std::chrono::hours(1)));
     EXPECT_TRUE(g_quitRequested);
 }
 
-TEST_F(WxWidgetsEventLoopTest, FlushPendingEventsRunsEventsQueuedWhileFlushing)
-{
+TEST_F(WxWidgetsEventLoopTest, FlushPendingEventsRunsEventsQueuedWhileFlushing) {
     int ran = 0;
     wxTheApp->CallAfter([&] {
         ++ran;
@@ -224,4 +197,4 @@ TEST_F(WxWidgetsEventLoopTest, FlushPendingEventsRunsEventsQueuedWhileFlushing)
     EXPECT_EQ(ran, 2);
     EXPECT_FALSE(wxTheApp->HasPendingEvents());
 }
-} // namespace
+}  // namespace

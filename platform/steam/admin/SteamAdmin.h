@@ -16,34 +16,34 @@ class Store;
 
 class SteamAdmin {
 public:
-  explicit SteamAdmin(std::ostream& out) : m_out(out) {}
+    explicit SteamAdmin(std::ostream& out) : m_out(out) {}
 
-  int Run(std::vector<std::string> words);
+    int Run(std::vector<std::string> words);
 
 private:
-  using Words = std::vector<std::string>;
+    using Words = std::vector<std::string>;
 
-  int Info(Store& store);
-  int SetUpAccount(Store& store, const Words& words);
-  int ListAccounts(Store& store);
-  int SignInOrOut(Store& store, const Words& words, bool signIn);
-  int SetDefault(Store& store, const Words& words);
-  int SetLanguage(Store& store, const Words& words);
-  int SetLegalAgreement(Store& store, const Words& words);
-  int ListItems(Store& store, const Words& words);
-  int Export(Store& store, const Words& words);
-  int Subscribe(Store& store, const Words& words);
-  int Unsubscribe(Store& store, const Words& words);
-  int ListLobbies(Store& store, const Words& words);
-  int Invite(Store& store, const Words& words);
-  int EnsureDefault(Store& store, const Words& words);
-  int Reset(const std::string& directory, const Words& words);
+    int Info(Store& store);
+    int SetUpAccount(Store& store, const Words& words);
+    int ListAccounts(Store& store);
+    int SignInOrOut(Store& store, const Words& words, bool signIn);
+    int SetDefault(Store& store, const Words& words);
+    int SetLanguage(Store& store, const Words& words);
+    int SetLegalAgreement(Store& store, const Words& words);
+    int ListItems(Store& store, const Words& words);
+    int Export(Store& store, const Words& words);
+    int Subscribe(Store& store, const Words& words);
+    int Unsubscribe(Store& store, const Words& words);
+    int ListLobbies(Store& store, const Words& words);
+    int Invite(Store& store, const Words& words);
+    int EnsureDefault(Store& store, const Words& words);
+    int Reset(const std::string& directory, const Words& words);
 
-  int Usage();
-  int NoSuchAccount(const std::string& account);
-  int Fail(const std::string& message);
+    int Usage();
+    int NoSuchAccount(const std::string& account);
+    int Fail(const std::string& message);
 
-  std::ostream& m_out;
+    std::ostream& m_out;
 };
 
-}
+}  // namespace steamlocal

@@ -4,6 +4,6 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-  steamlocal::SteamAdmin admin(std::cout);
-  return admin.Run(std::vector<std::string>(argv + 1, argv + argc));
+    steamlocal::SteamAdmin admin(std::cout);
+    return admin.Run(std::vector<std::string>(argv + 1, argv + argc));
 }

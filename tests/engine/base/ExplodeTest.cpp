@@ -7,10 +7,8 @@
 
 using Pieces = std::vector<std::string>;
 
-TEST(ExplodeTest, SplitsAtTheDelimiterAndDropsEmptyPieces)
-{
-    struct Case
-    {
+TEST(ExplodeTest, SplitsAtTheDelimiterAndDropsEmptyPieces) {
+    struct Case {
         const char* text;
         const char* delimiter;
         Pieces pieces;
@@ -25,14 +23,12 @@ TEST(ExplodeTest, SplitsAtTheDelimiterAndDropsEmptyPieces)
         {"", ";", {}},
         {"whole", "", {"whole"}},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         EXPECT_EQ(Explode(c.text, c.delimiter), c.pieces) << c.text << " at " << c.delimiter;
     }
 }
 
-TEST(ExplodeTest, NullArgumentsAreReportedAndGiveNothing)
-{
+TEST(ExplodeTest, NullArgumentsAreReportedAndGiveNothing) {
     Debugger::Simulation debugger(false);
     LogCapture capture;
     EXPECT_EQ(Explode(nullptr, "."), Pieces{});

@@ -4,31 +4,26 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
-enum Visibility
-{
+namespace {
+enum Visibility {
     VISIBILITY_PUBLIC = 0,
     VISIBILITY_PRIVATE = 2,
 };
 
-struct FormatCase
-{
+struct FormatCase {
     std::string actual;
     std::string expected;
 };
 
-struct MismatchCase
-{
+struct MismatchCase {
     const char* why;
     std::function<std::string()> format;
     std::string expected;
     std::string assertion;
 };
-}
+}  // namespace
 
-TEST(FormatTest, FormatsPrintfConversions)
-{
+TEST(FormatTest, FormatsPrintfConversions) {
     LogCapture capture;
     const std::string text = "text";
     const FormatCase cases[] = {
@@ -50,8 +45,7 @@ TEST(FormatTest, FormatsPrintfConversions)
         {Format("%s", static_cast<const char*>(nullptr)), "(null)"},
         {Format("%s", "caf\xC3\xA9"), "caf\xC3\xA9"},
     };
-    for (const FormatCase& c : cases)
-    {
+    for (const FormatCase& c : cases) {
         EXPECT_EQ(c.actual, c.expected);
     }
     EXPECT_TRUE(capture.GetAssertions().empty());
@@ -59,8 +53,7 @@ TEST(FormatTest, FormatsPrintfConversions)
 
 // A mismatch between format and arguments is reported with the formatter's message, and the
 // text still holds everything that could be formatted.
-TEST(FormatTest, ReportsMismatchesAndKeepsWhatCouldBeFormatted)
-{
+TEST(FormatTest, ReportsMismatchesAndKeepsWhatCouldBeFormatted) {
     const MismatchCase cases[] = {
         {"argument without conversion", [] { return Format("Cachesize: ", 5); }, "Cachesize: 5",
          "tinyformat: Not enough conversion specifiers in format string"},
@@ -79,8 +72,7 @@ TEST(FormatTest, ReportsMismatchesAndKeepsWhatCouldBeFormatted)
         {"width from a string", [] { return Format("[%*d]", "wide", 7); }, "[7]",
          "tinyformat: Cannot convert from argument type to integer for use as variable width or precision"},
     };
-    for (const MismatchCase& c : cases)
-    {
+    for (const MismatchCase& c : cases) {
         LogCapture capture;
         EXPECT_EQ(c.format(), c.expected) << c.why;
         ASSERT_FALSE(capture.GetAssertions().empty()) << c.why;

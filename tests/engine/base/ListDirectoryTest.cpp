@@ -6,14 +6,11 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 // The folder of the examples: .hidden, a.map and sub holding b.def, entered as working directory.
-class ListDirectoryTest : public testing::Test
-{
+class ListDirectoryTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         std::filesystem::create_directories("maps/sub/deeper");
         std::filesystem::create_directory("maps/.git");
         m_scratch.WriteFile("maps/.hidden", "x");
@@ -23,18 +20,15 @@ protected:
         m_scratch.WriteFile("maps/.git/d.def", "x");
     }
 
-    static std::vector<std::string> PathsOf(const std::vector<ListDirectoryEntry>& entries)
-    {
+    static std::vector<std::string> PathsOf(const std::vector<ListDirectoryEntry>& entries) {
         std::vector<std::string> paths;
-        for (const ListDirectoryEntry& entry : entries)
-        {
+        for (const ListDirectoryEntry& entry : entries) {
             paths.push_back(entry.path + (entry.isDirectory ? " (dir)" : ""));
         }
         return paths;
     }
 
-    static std::vector<std::string> SortedPaths(const std::vector<ListDirectoryEntry>& entries)
-    {
+    static std::vector<std::string> SortedPaths(const std::vector<ListDirectoryEntry>& entries) {
         std::vector<std::string> paths = PathsOf(entries);
         std::sort(paths.begin(), paths.end());
         return paths;
@@ -44,18 +38,15 @@ protected:
 };
 
 using Paths = std::vector<std::string>;
-}
+}  // namespace
 
-TEST_F(ListDirectoryTest, RecursiveWithAPatternFindsOnlyMatchingFiles)
-{
+TEST_F(ListDirectoryTest, RecursiveWithAPatternFindsOnlyMatchingFiles) {
     EXPECT_EQ(SortedPaths(ListDirectory("maps", LIST_RECURSIVE, "*.def")),
               (Paths{"maps/sub/b.def", "maps/sub/deeper/c.def"}));
 }
 
-TEST_F(ListDirectoryTest, FlagsLeaveKindsOut)
-{
-    struct Case
-    {
+TEST_F(ListDirectoryTest, FlagsLeaveKindsOut) {
+    struct Case {
         std::string folder;
         int flags;
         std::string patterns;
@@ -71,16 +62,14 @@ TEST_F(ListDirectoryTest, FlagsLeaveKindsOut)
         {"missing", LIST_RECURSIVE, "", {}},
         {"maps/a.map", 0, "", {}},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         EXPECT_EQ(SortedPaths(ListDirectory(c.folder, c.flags, c.patterns)), c.paths) << c.folder << " " << c.flags;
     }
 }
 
 // Within one folder the order is the system's; each folder's own entries come before those of
 // its subfolders, depth first.
-TEST_F(ListDirectoryTest, SubfolderEntriesFollowTheFolderOwnEntries)
-{
+TEST_F(ListDirectoryTest, SubfolderEntriesFollowTheFolderOwnEntries) {
     const Paths paths = PathsOf(ListDirectory("maps", LIST_RECURSIVE, ""));
     ASSERT_EQ(paths.size(), 5u);
     auto sortedRange = [&](size_t begin, size_t end) {
@@ -93,13 +82,11 @@ TEST_F(ListDirectoryTest, SubfolderEntriesFollowTheFolderOwnEntries)
     EXPECT_EQ(paths[4], "maps/sub/deeper/c.def");
 }
 
-TEST_F(ListDirectoryTest, AnEmptyFolderPathListsTheWorkingDirectory)
-{
+TEST_F(ListDirectoryTest, AnEmptyFolderPathListsTheWorkingDirectory) {
     EXPECT_EQ(SortedPaths(ListDirectory("", 0, "")), (Paths{"maps (dir)"}));
 }
 
-TEST_F(ListDirectoryTest, LinkedFoldersAreListedButNotEntered)
-{
+TEST_F(ListDirectoryTest, LinkedFoldersAreListedButNotEntered) {
     std::filesystem::create_directory_symlink(std::filesystem::absolute("maps"), "maps/sub/loop");
     EXPECT_EQ(SortedPaths(ListDirectory("maps/sub", LIST_RECURSIVE, "")),
               (Paths{"maps/sub/b.def", "maps/sub/deeper (dir)", "maps/sub/deeper/c.def", "maps/sub/loop (dir)"}));

@@ -5,10 +5,8 @@
 
 #include <gtest/gtest.h>
 
-TEST(LogTest, EachLevelWritesItsPrefixAndLineEnd)
-{
-    struct Case
-    {
+TEST(LogTest, EachLevelWritesItsPrefixAndLineEnd) {
+    struct Case {
         std::function<void()> log;
         std::string expected;
     };
@@ -17,10 +15,10 @@ TEST(LogTest, EachLevelWritesItsPrefixAndLineEnd)
         {[] { Log("no line end"); }, "no line end"},
         {[] { LogLine("loaded %s", "a.def"); }, "loaded a.def\n"},
         {[] { LogWarning("careful %d\n", 1); }, "Warning: careful 1\n"},
-        {[] { LogWarningLine("Could not find Cvar named '%s'.", "foo"); }, "Warning: Could not find Cvar named 'foo'.\n"},
+        {[] { LogWarningLine("Could not find Cvar named '%s'.", "foo"); },
+         "Warning: Could not find Cvar named 'foo'.\n"},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         Debugger::Simulation debugger(false);
         LogCapture capture;
         c.log();
@@ -30,8 +28,7 @@ TEST(LogTest, EachLevelWritesItsPrefixAndLineEnd)
     }
 }
 
-TEST(LogTest, LogSinkWritesStandardOutputAndTheDebuggerOutput)
-{
+TEST(LogTest, LogSinkWritesStandardOutputAndTheDebuggerOutput) {
     Debugger::Simulation debugger(false);
     testing::internal::CaptureStdout();
     LogWarningLine("Could not find Cvar named '%s'.", "foo");
@@ -39,8 +36,7 @@ TEST(LogTest, LogSinkWritesStandardOutputAndTheDebuggerOutput)
     EXPECT_EQ(debugger.GetOutput(), "Warning: Could not find Cvar named 'foo'.\n");
 }
 
-TEST(LogTest, ErrorWithoutDebuggerHandsTheWholeLineToAssertFailed)
-{
+TEST(LogTest, ErrorWithoutDebuggerHandsTheWholeLineToAssertFailed) {
     Debugger::Simulation debugger(false);
     LogCapture capture;
     LogError("Failed to read '%s'.\n", "a.def");
@@ -49,8 +45,7 @@ TEST(LogTest, ErrorWithoutDebuggerHandsTheWholeLineToAssertFailed)
     EXPECT_EQ(debugger.GetBreakCount(), 0);
 }
 
-TEST(LogTest, WithADebuggerErrorsAndAssertsBreakInsteadOfAssertFailed)
-{
+TEST(LogTest, WithADebuggerErrorsAndAssertsBreakInsteadOfAssertFailed) {
     Debugger::Simulation debugger(true);
     LogCapture capture;
     LogError("broken");
@@ -60,8 +55,7 @@ TEST(LogTest, WithADebuggerErrorsAndAssertsBreakInsteadOfAssertFailed)
     EXPECT_EQ(debugger.GetBreakCount(), 2);
 }
 
-TEST(LogTest, AssertReportsTheConditionTextAndLogsNothing)
-{
+TEST(LogTest, AssertReportsTheConditionTextAndLogsNothing) {
     Debugger::Simulation debugger(false);
     LogCapture capture;
     const char* cstr = nullptr;
@@ -71,25 +65,23 @@ TEST(LogTest, AssertReportsTheConditionTextAndLogsNothing)
     EXPECT_EQ(capture.GetText(), "");
 }
 
-TEST(LogTest, AssertFailedLogsItsReportAndReturns)
-{
+TEST(LogTest, AssertFailedLogsItsReportAndReturns) {
     Debugger::Simulation debugger(false);
     testing::internal::CaptureStdout();
     AssertFailed("numBytes > 1", "engine/base/Utf8Reader.cpp", 21);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "numBytes > 1\nFile: engine/base/Utf8Reader.cpp Line: 21\n");
 }
 
-TEST(LogTest, AFormatMismatchIsReportedAndThePartsStillWritten)
-{
+TEST(LogTest, AFormatMismatchIsReportedAndThePartsStillWritten) {
     Debugger::Simulation debugger(false);
     LogCapture capture;
     LogLine("100%");
     EXPECT_EQ(capture.GetText(), "100\n");
-    EXPECT_EQ(capture.GetAssertions(), std::vector<std::string>{"tinyformat: Too many conversion specifiers in format string"});
+    EXPECT_EQ(capture.GetAssertions(),
+              std::vector<std::string>{"tinyformat: Too many conversion specifiers in format string"});
 }
 
-TEST(LogTest, CapturesNestAndRestoreTheOuterOne)
-{
+TEST(LogTest, CapturesNestAndRestoreTheOuterOne) {
     LogCapture outer;
     {
         LogCapture inner;

@@ -7,17 +7,14 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 const char* const kWords = " \n\r\t";
 
 // Reads tokens the way every caller does: while the position is before the end.
-std::vector<std::string> Tokenize(const std::string& text, const char* delimiters, ParserMode mode)
-{
+std::vector<std::string> Tokenize(const std::string& text, const char* delimiters, ParserMode mode) {
     Parser parser(text, "", delimiters, mode);
     std::vector<std::string> tokens;
-    while (parser.GetPosition() < parser.GetTextLength())
-    {
+    while (parser.GetPosition() < parser.GetTextLength()) {
         tokens.push_back(parser.NextToken());
     }
     EXPECT_EQ(parser.NextToken(), "") << "after the end of: " << text;
@@ -26,8 +23,7 @@ std::vector<std::string> Tokenize(const std::string& text, const char* delimiter
 
 using Tokens = std::vector<std::string>;
 
-struct TokenCase
-{
+struct TokenCase {
     const char* why;
     ParserMode mode;
     const char* delimiters;
@@ -66,20 +62,17 @@ const TokenCase kTokenCases[] = {
     {"an unterminated block comment ends the text", PARSER_PLAIN, kWords, "ab/* never", {"ab"}},
     {"a lone slash is ordinary", PARSER_PLAIN, kWords, "a/b /", {"a/b", "/"}},
 };
-}
+}  // namespace
 
-TEST(ParserTest, TokenizesEveryModeByItsRules)
-{
+TEST(ParserTest, TokenizesEveryModeByItsRules) {
     LogCapture capture;
-    for (const TokenCase& c : kTokenCases)
-    {
+    for (const TokenCase& c : kTokenCases) {
         EXPECT_EQ(Tokenize(c.text, c.delimiters, c.mode), c.tokens) << c.why;
     }
     EXPECT_EQ(capture.GetText(), "");
 }
 
-TEST(ParserTest, AnInvalidEscapeIsReportedAndKept)
-{
+TEST(ParserTest, AnInvalidEscapeIsReportedAndKept) {
     LogCapture capture;
     Parser parser("x\n\"a\\qb\"", "missing/settings.txt", kWords, PARSER_PLAIN);
     EXPECT_EQ(parser.NextToken(), "x");
@@ -88,10 +81,8 @@ TEST(ParserTest, AnInvalidEscapeIsReportedAndKept)
     EXPECT_TRUE(capture.GetAssertions().empty());
 }
 
-TEST(ParserTest, CountsEachLineOnceWhereverThePositionMoves)
-{
-    struct Case
-    {
+TEST(ParserTest, CountsEachLineOnceWhereverThePositionMoves) {
+    struct Case {
         const char* why;
         const char* delimiters;
         std::string text;
@@ -108,20 +99,17 @@ TEST(ParserTest, CountsEachLineOnceWhereverThePositionMoves)
         {"a comment before a newline that is not a delimiter", ";", "a//c\nb", 1, 2},
         {"an invalid escape of a newline", kWords, "\"a\\\nb\"", 1, 2},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         LogCapture capture;
         Parser parser(c.text, "", c.delimiters, PARSER_PLAIN);
-        for (int i = 0; i < c.tokensToRead; ++i)
-        {
+        for (int i = 0; i < c.tokensToRead; ++i) {
             parser.NextToken();
         }
         EXPECT_EQ(parser.GetLine(), c.line) << c.why;
     }
 }
 
-TEST(ParserTest, ResetAndSetTextStartOver)
-{
+TEST(ParserTest, ResetAndSetTextStartOver) {
     Parser parser("a\nb", "first", kWords, PARSER_PLAIN);
     parser.NextToken();
     parser.NextToken();
@@ -136,8 +124,7 @@ TEST(ParserTest, ResetAndSetTextStartOver)
     EXPECT_EQ(parser.GetTextLength(), 0);
 }
 
-TEST(ParserTest, LoadFileSkipsTheByteOrderMarkAndRefusesMissingOrEmptyFiles)
-{
+TEST(ParserTest, LoadFileSkipsTheByteOrderMarkAndRefusesMissingOrEmptyFiles) {
     ScratchDirectory scratch;
     Parser parser(kWords, PARSER_PLAIN);
     ASSERT_TRUE(parser.LoadFile(scratch.WriteFile("bom.txt", "\xEF\xBB\xBFhello world")));
@@ -154,8 +141,7 @@ TEST(ParserTest, LoadFileSkipsTheByteOrderMarkAndRefusesMissingOrEmptyFiles)
     EXPECT_EQ(capture.GetText(), "");
 }
 
-TEST(ParserTest, ExpectTokenConsumesTheTokenAndReportsAMismatch)
-{
+TEST(ParserTest, ExpectTokenConsumesTheTokenAndReportsAMismatch) {
     Debugger::Simulation debugger(false);
     LogCapture capture;
     Parser parser("key x ;", "missing/a.def", kWords, PARSER_PUNCTUATION);
@@ -172,8 +158,7 @@ TEST(ParserTest, ExpectTokenConsumesTheTokenAndReportsAMismatch)
     EXPECT_EQ(capture.GetText(), "Error:  Expected token 'x' and got 'y'.\n\n");
 }
 
-TEST(ParserTest, ReadUntilTakesAValueUpToTheTerminator)
-{
+TEST(ParserTest, ReadUntilTakesAValueUpToTheTerminator) {
     LogCapture capture;
     Parser parser("key: \"a;b\" c:d /* note */ e // to the line end\n  f ;next", "", kWords, PARSER_PUNCTUATION);
     EXPECT_EQ(parser.NextToken(), "key");
@@ -191,10 +176,8 @@ TEST(ParserTest, ReadUntilTakesAValueUpToTheTerminator)
 
 // Short values come in many shapes; each reads the same whichever way the parser takes it, and
 // the position ends on the terminator with the lines counted.
-TEST(ParserTest, ReadUntilReadsEveryShapeOfValueAlike)
-{
-    struct Case
-    {
+TEST(ParserTest, ReadUntilReadsEveryShapeOfValueAlike) {
+    struct Case {
         const char* text;
         char terminator;
         const char* value;
@@ -212,8 +195,7 @@ TEST(ParserTest, ReadUntilReadsEveryShapeOfValueAlike)
         {"value\nx", '\n', "value", 2},
         {"\"a\"  x", 'x', "a", 1},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         Parser parser(c.text, "", kWords, PARSER_PUNCTUATION);
         EXPECT_EQ(parser.ReadUntil(c.terminator), c.value) << c.text;
         ASSERT_LT(parser.GetPosition(), parser.GetTextLength()) << c.text;
@@ -222,8 +204,7 @@ TEST(ParserTest, ReadUntilReadsEveryShapeOfValueAlike)
     }
 }
 
-TEST(ParserTest, ReadBlockReadsToTheMatchingBrace)
-{
+TEST(ParserTest, ReadBlockReadsToTheMatchingBrace) {
     Parser parser("a { b } c } rest", "", kWords, PARSER_PUNCTUATION);
     std::string block;
     EXPECT_TRUE(parser.ReadBlock(block));
@@ -245,8 +226,7 @@ TEST(ParserTest, ReadBlockReadsToTheMatchingBrace)
     EXPECT_EQ(block, "k: \"");
 }
 
-TEST(ParserTest, ReadBlockWithoutAClosingBraceKeepsTheWholeRest)
-{
+TEST(ParserTest, ReadBlockWithoutAClosingBraceKeepsTheWholeRest) {
     Parser parser(" k: v; { x }", "", kWords, PARSER_PUNCTUATION);
     std::string block;
     EXPECT_FALSE(parser.ReadBlock(block));
@@ -256,10 +236,8 @@ TEST(ParserTest, ReadBlockWithoutAClosingBraceKeepsTheWholeRest)
 
 // Reading a block in place stops where ReadBlock's copy would end and then goes on after it,
 // with the lines counted as ReadBlock counts them; nested blocks narrow the text again.
-TEST(ParserTest, AnEnteredBlockReadsInPlaceUpToItsBrace)
-{
-    struct Case
-    {
+TEST(ParserTest, AnEnteredBlockReadsInPlaceUpToItsBrace) {
+    struct Case {
         const char* text;
         const char* tokensInside;
         bool closed;
@@ -274,22 +252,19 @@ TEST(ParserTest, AnEnteredBlockReadsInPlaceUpToItsBrace)
         {"\"{\" a } rest", "a", true, "rest", 1},  // a body after a quoted "{"
         {"{ a /* } */ b } rest", "a", true, "*/ b } rest", 1},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         Parser parser(c.text, "", kWords, PARSER_PUNCTUATION);
         EXPECT_EQ(parser.NextToken(), "{") << c.text;
         const Parser::Block block = parser.EnterBlock();
         std::string inside;
-        while (parser.GetPosition() < parser.GetTextLength())
-        {
+        while (parser.GetPosition() < parser.GetTextLength()) {
             inside += (inside.empty() ? "" : " ") + parser.NextToken();
         }
         EXPECT_EQ(Trim(inside), c.tokensInside) << c.text;
         EXPECT_EQ(block.closed, c.closed) << c.text;
         parser.LeaveBlock(block);
         std::string after;
-        while (parser.GetPosition() < parser.GetTextLength())
-        {
+        while (parser.GetPosition() < parser.GetTextLength()) {
             after += (after.empty() ? "" : " ") + parser.NextToken();
         }
         EXPECT_EQ(after, c.after) << c.text;
@@ -311,8 +286,7 @@ TEST(ParserTest, AnEnteredBlockReadsInPlaceUpToItsBrace)
     EXPECT_EQ(nested.NextToken(), "w");
 }
 
-TEST(ParserTest, ReadRestOfLineStopsOnTheNewline)
-{
+TEST(ParserTest, ReadRestOfLineStopsOnTheNewline) {
     Parser parser("first   rest of  line  \nnext", "", kWords, PARSER_PLAIN);
     EXPECT_EQ(parser.NextToken(), "first");
     EXPECT_EQ(parser.ReadRestOfLine(), "rest of  line");
@@ -322,8 +296,7 @@ TEST(ParserTest, ReadRestOfLineStopsOnTheNewline)
     EXPECT_EQ(parser.ReadRestOfLine(), "");
 }
 
-TEST(ParserTest, ContextPrefixNamesTheFileAndLine)
-{
+TEST(ParserTest, ContextPrefixNamesTheFileAndLine) {
     ScratchDirectory scratch(ScratchDirectory::Enter::Yes);
     scratch.WriteFile("a.def", "x");
     Parser parser("one\ntwo", "a.def", kWords, PARSER_PLAIN);

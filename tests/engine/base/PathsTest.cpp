@@ -4,23 +4,17 @@
 
 #include <gtest/gtest.h>
 
-TEST(PathsTest, NormalizePathSeparatorsUsesSingleSlashes)
-{
+TEST(PathsTest, NormalizePathSeparatorsUsesSingleSlashes) {
     const std::pair<std::string, std::string> cases[] = {
-        {"a/b", "a/b"},
-        {"a\\b\\\\c", "a/b/c"},
-        {"a//b///c/", "a/b/c/"},
-        {"\\\\server\\share", "/server/share"},
+        {"a/b", "a/b"}, {"a\\b\\\\c", "a/b/c"}, {"a//b///c/", "a/b/c/"}, {"\\\\server\\share", "/server/share"},
         {"", ""},
     };
-    for (const auto& [path, normalized] : cases)
-    {
+    for (const auto& [path, normalized] : cases) {
         EXPECT_EQ(NormalizePathSeparators(path), normalized) << path;
     }
 }
 
-TEST(PathsTest, AbsolutePathsStartAtTheWorkingDirectory)
-{
+TEST(PathsTest, AbsolutePathsStartAtTheWorkingDirectory) {
     ScratchDirectory scratch(ScratchDirectory::Enter::Yes);
     const std::string cwd = std::filesystem::current_path().string();
     EXPECT_EQ(GetWorkingDirectory(), cwd + "/");
@@ -29,8 +23,7 @@ TEST(PathsTest, AbsolutePathsStartAtTheWorkingDirectory)
     EXPECT_EQ(MakeAbsolutePath("/etc//hosts"), "/etc/hosts");
 }
 
-TEST(PathsTest, ResolveDisplayPathOnlyExpandsExistingNames)
-{
+TEST(PathsTest, ResolveDisplayPathOnlyExpandsExistingNames) {
     ScratchDirectory scratch(ScratchDirectory::Enter::Yes);
     scratch.WriteFile("a.def", "x");
     std::filesystem::create_directory("def");
@@ -45,8 +38,7 @@ TEST(PathsTest, ResolveDisplayPathOnlyExpandsExistingNames)
     EXPECT_EQ(ResolveDisplayPath("/nowhere//x.def"), "/nowhere//x.def");
 }
 
-TEST(PathsTest, MakeDirectoryStructureCreatesEveryLevel)
-{
+TEST(PathsTest, MakeDirectoryStructureCreatesEveryLevel) {
     ScratchDirectory scratch(ScratchDirectory::Enter::Yes);
     EXPECT_TRUE(MakeDirectoryStructure("out/a/b"));
     EXPECT_TRUE(std::filesystem::is_directory("out/a/b"));
@@ -59,8 +51,7 @@ TEST(PathsTest, MakeDirectoryStructureCreatesEveryLevel)
     EXPECT_TRUE(std::filesystem::is_directory(absolute));
 }
 
-TEST(PathsTest, MakeDirectoryStructureStopsAtAFileInTheWay)
-{
+TEST(PathsTest, MakeDirectoryStructureStopsAtAFileInTheWay) {
     ScratchDirectory scratch(ScratchDirectory::Enter::Yes);
     std::filesystem::create_directory("made");
     scratch.WriteFile("made/file", "x");

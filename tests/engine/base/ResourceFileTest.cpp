@@ -7,28 +7,23 @@
 
 #include <array>
 
-namespace
-{
+namespace {
 constexpr int kLastSlot = kResourceFileSlotCount - 1;
 
 // Every test starts and ends with all slots free.
-class ResourceFileTest : public testing::Test
-{
+class ResourceFileTest : public testing::Test {
 protected:
-    void TearDown() override
-    {
-        for (int handle = 0; handle < kResourceFileSlotCount; ++handle)
-        {
+    void TearDown() override {
+        for (int handle = 0; handle < kResourceFileSlotCount; ++handle) {
             CloseResourceFile(handle);
         }
     }
 
     ScratchDirectory m_scratch;
 };
-}
+}  // namespace
 
-TEST_F(ResourceFileTest, TakesTheHighestFreeSlotFirst)
-{
+TEST_F(ResourceFileTest, TakesTheHighestFreeSlotFirst) {
     const std::string path = m_scratch.WriteFile("a.def", "x");
     EXPECT_EQ(OpenResourceFile(m_scratch.Path("missing")), -1);
     const int first = OpenResourceFile(path);
@@ -38,8 +33,7 @@ TEST_F(ResourceFileTest, TakesTheHighestFreeSlotFirst)
     EXPECT_EQ(OpenResourceFile(path), kLastSlot);
 }
 
-TEST_F(ResourceFileTest, ReadsBinaryBytesAndSeeksFromTheCurrentPosition)
-{
+TEST_F(ResourceFileTest, ReadsBinaryBytesAndSeeksFromTheCurrentPosition) {
     const int handle = OpenResourceFile(m_scratch.WriteFile("crlf.txt", "ab\r\ncd"));
     ASSERT_GE(handle, 0);
     EXPECT_EQ(GetResourceFileLength(handle), 6);
@@ -52,8 +46,7 @@ TEST_F(ResourceFileTest, ReadsBinaryBytesAndSeeksFromTheCurrentPosition)
     EXPECT_EQ(ReadResourceFile(handle, buffer.data(), 8), 0);
 }
 
-TEST_F(ResourceFileTest, AnEmptyFileOpensWithLengthZero)
-{
+TEST_F(ResourceFileTest, AnEmptyFileOpensWithLengthZero) {
     const int handle = OpenResourceFile(m_scratch.WriteFile("empty", ""));
     ASSERT_GE(handle, 0);
     EXPECT_EQ(GetResourceFileLength(handle), 0);
@@ -62,14 +55,12 @@ TEST_F(ResourceFileTest, AnEmptyFileOpensWithLengthZero)
     EXPECT_EQ(ReadResourceFile(handle, &byte, 1), 0);
 }
 
-TEST_F(ResourceFileTest, BadHandlesAndDirectoriesAreRefused)
-{
+TEST_F(ResourceFileTest, BadHandlesAndDirectoriesAreRefused) {
     EXPECT_EQ(OpenResourceFile(m_scratch.Path()), -1);
     CloseResourceFile(-1);
     CloseResourceFile(kResourceFileSlotCount);
     char byte;
-    for (const int handle : {-1, 5, kResourceFileSlotCount})
-    {
+    for (const int handle : {-1, 5, kResourceFileSlotCount}) {
         EXPECT_EQ(ReadResourceFile(handle, &byte, 1), -1);
         EXPECT_EQ(GetResourceFileLength(handle), -1);
         EXPECT_EQ(SeekResourceFile(handle, 1), -1);
@@ -77,11 +68,9 @@ TEST_F(ResourceFileTest, BadHandlesAndDirectoriesAreRefused)
 }
 
 // With every slot taken the open is refused with a message and the program goes on.
-TEST_F(ResourceFileTest, AFullTableRefusesTheOpenAndSaysSo)
-{
+TEST_F(ResourceFileTest, AFullTableRefusesTheOpenAndSaysSo) {
     const std::string path = m_scratch.WriteFile("a.def", "x");
-    for (int i = 0; i < kResourceFileSlotCount; ++i)
-    {
+    for (int i = 0; i < kResourceFileSlotCount; ++i) {
         ASSERT_EQ(OpenResourceFile(path), kLastSlot - i);
     }
     LogCapture capture;

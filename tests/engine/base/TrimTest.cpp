@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-TEST(TrimTest, RemovesLeadingAndTrailingWhiteSpace)
-{
+TEST(TrimTest, RemovesLeadingAndTrailingWhiteSpace) {
     const std::pair<std::string, std::string> cases[] = {
         {"  a  ", "a"}, {"   ", ""}, {"a", "a"}, {"", ""}, {"\t\r\n a b \v\f", "a b"}, {"\xC3\xA9 ", "\xC3\xA9"},
     };
-    for (const auto& [text, trimmed] : cases)
-    {
+    for (const auto& [text, trimmed] : cases) {
         EXPECT_EQ(Trim(text), trimmed) << '"' << text << '"';
         std::string inPlace = text;
         TrimInPlace(inPlace);

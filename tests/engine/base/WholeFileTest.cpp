@@ -5,16 +5,13 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
-std::string AsString(const std::vector<char>& bytes)
-{
+namespace {
+std::string AsString(const std::vector<char>& bytes) {
     return std::string(bytes.begin(), bytes.end());
 }
-}
+}  // namespace
 
-TEST(WholeFileTest, WritesAndReadsBytesUnchanged)
-{
+TEST(WholeFileTest, WritesAndReadsBytesUnchanged) {
     ScratchDirectory scratch;
     const std::string bytes("line\r\nwith\0nul\xFF", 15);
     const std::string path = scratch.Path("data.bin");
@@ -26,8 +23,7 @@ TEST(WholeFileTest, WritesAndReadsBytesUnchanged)
     EXPECT_EQ(AsString(ReadWholeFile(path)), "short");
 }
 
-TEST(WholeFileTest, UnreadableFilesGiveAnEmptyResultAndReleaseTheirHandle)
-{
+TEST(WholeFileTest, UnreadableFilesGiveAnEmptyResultAndReleaseTheirHandle) {
     ScratchDirectory scratch;
     EXPECT_TRUE(ReadWholeFile(scratch.Path("missing")).empty());
     EXPECT_TRUE(ReadWholeFile(scratch.Path()).empty());
@@ -40,8 +36,7 @@ TEST(WholeFileTest, UnreadableFilesGiveAnEmptyResultAndReleaseTheirHandle)
     CloseResourceFile(handle);
 }
 
-TEST(WholeFileTest, AFailedWriteLeavesTheOldFile)
-{
+TEST(WholeFileTest, AFailedWriteLeavesTheOldFile) {
     ScratchDirectory scratch;
     EXPECT_FALSE(WriteWholeFile(scratch.Path("missing/data.txt"), "x", 1));
     const std::string path = scratch.WriteFile("data.txt", "old");

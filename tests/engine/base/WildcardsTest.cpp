@@ -5,10 +5,8 @@
 
 #include <gtest/gtest.h>
 
-TEST(WildcardsTest, StarMatchesAnyRunAndEverythingElseItself)
-{
-    struct Case
-    {
+TEST(WildcardsTest, StarMatchesAnyRunAndEverythingElseItself) {
+    struct Case {
         const char* search;
         const char* pattern;
         bool matches;
@@ -34,18 +32,15 @@ TEST(WildcardsTest, StarMatchesAnyRunAndEverythingElseItself)
         {"mississippi", "m*iss*ppx", false},
         {"?", "?", true},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         EXPECT_EQ(WildcardMatch(c.search, c.pattern), c.matches) << c.search << " ~ " << c.pattern;
     }
 }
 
 // A naive backtracking matcher needs exponential time here; this one returns at once.
-TEST(WildcardsTest, ManyStarsDoNotBacktrackExponentially)
-{
+TEST(WildcardsTest, ManyStarsDoNotBacktrackExponentially) {
     std::string pattern;
-    for (int i = 0; i < 40; ++i)
-    {
+    for (int i = 0; i < 40; ++i) {
         pattern += "*a";
     }
     const std::string search = std::string(200, 'a') + "b";
@@ -53,16 +48,14 @@ TEST(WildcardsTest, ManyStarsDoNotBacktrackExponentially)
     EXPECT_TRUE(WildcardMatch(search.c_str(), (pattern + "*").c_str()));
 }
 
-TEST(WildcardsTest, MatchesAnyWildcardTriesEachPatternAndAcceptsAnEmptyList)
-{
+TEST(WildcardsTest, MatchesAnyWildcardTriesEachPatternAndAcceptsAnEmptyList) {
     EXPECT_TRUE(MatchesAnyWildcard("a.map", {}));
     EXPECT_TRUE(MatchesAnyWildcard("a.map", {"*.def", "*.map"}));
     EXPECT_FALSE(MatchesAnyWildcard("a.png", {"*.def", "*.map"}));
     EXPECT_FALSE(MatchesAnyWildcard("", {"*"}));
 }
 
-TEST(WildcardsTest, NullArgumentsAreReported)
-{
+TEST(WildcardsTest, NullArgumentsAreReported) {
     Debugger::Simulation debugger(false);
     LogCapture capture;
     EXPECT_FALSE(WildcardMatch(nullptr, "*"));

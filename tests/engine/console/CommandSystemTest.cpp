@@ -1,10 +1,10 @@
 #include "engine/console/CommandSystem.h"
 
+#include "engine/base/LogCapture.h"
 #include "engine/console/Command.h"
 #include "engine/console/CommandArgs.h"
 #include "engine/console/Cvar.h"
 #include "engine/console/CvarsApplication.h"
-#include "engine/base/LogCapture.h"
 #include "tests/engine/console/ConsoleRegistryTest.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +17,7 @@ extern Cvar<int> test_declaredElsewhereValue;
 
 namespace {
 
-const std::string kUsage =
-    "Warning: Invalid args to setCvar command.\n    setCvar <cvar-name> <cvar-value>\n";
+const std::string kUsage = "Warning: Invalid args to setCvar command.\n    setCvar <cvar-name> <cvar-value>\n";
 
 std::string NotFound(const std::string& name) {
     return "Warning: Could not find Cvar named '" + name + "'.\n";
@@ -130,8 +129,8 @@ TEST_F(CommandSystemTest, UnknownWordsFallBackToTheSetCommand) {
         {"test_noSuchThing \"1", NotFound("test_noSuchThing")},
         {std::string("\x01\xff\0x 1", 6), NotFound(std::string("\x01\xff\0x", 4))},
         {"%s%n%d 1", NotFound("%s%n%d")},
-        {"test_noSuchThing \"a\\qb\"", "InternalExecuteCommand(1): Invalid escape sequence '\\q' found.\n" +
-                                            NotFound("test_noSuchThing")},
+        {"test_noSuchThing \"a\\qb\"",
+         "InternalExecuteCommand(1): Invalid escape sequence '\\q' found.\n" + NotFound("test_noSuchThing")},
         {"/* unterminated", kUsage},
         // A run of separators is one separator.
         {std::string(100000, ';'), kUsage},

@@ -1,10 +1,10 @@
 #include "engine/console/CvarSystem.h"
 
+#include "engine/base/LogCapture.h"
 #include "engine/console/Command.h"
 #include "engine/console/CommandSystem.h"
 #include "engine/console/Cvar.h"
 #include "engine/console/CvarsApplication.h"
-#include "engine/base/LogCapture.h"
 #include "tests/engine/console/ConsoleRegistryTest.h"
 
 #include <gtest/gtest.h>
@@ -51,18 +51,42 @@ TEST_F(CvarSystemTest, RegistersTheProgramsVariables) {
     };
     const Registered variables[] = {
         {"sys_debug", HasType<bool>(GetCvarSystem().FindCvar("sys_debug")), "0", 0, {}, "Debug output."},
-        {"app_fullScreen", HasType<bool>(GetCvarSystem().FindCvar("app_fullScreen")), "0", CVAR_DISPLAY_SETTING,
-         {"r_fullScreen"}, ""},
-        {"app_fullScreenResolution", HasType<FlexVector2<int>>(GetCvarSystem().FindCvar("app_fullScreenResolution")),
-         "( -1, -1 )", CVAR_DISPLAY_SETTING, {}, ""},
-        {"app_fullScreenRefreshRate", HasType<int>(GetCvarSystem().FindCvar("app_fullScreenRefreshRate")), "-1",
-         CVAR_DISPLAY_SETTING, {}, ""},
-        {"app_windowedResolution", HasType<FlexVector2<int>>(GetCvarSystem().FindCvar("app_windowedResolution")),
-         "( 1280, 720 )", CVAR_DISPLAY_SETTING, {}, ""},
-        {"app_minMaxAspectRatio", HasType<FlexVector2<float>>(GetCvarSystem().FindCvar("app_minMaxAspectRatio")),
-         "( 1.32, 1.78 )", 0, {}, ""},
-        {"app_askFullScreenOrWindowed", HasType<bool>(GetCvarSystem().FindCvar("app_askFullScreenOrWindowed")), "1",
-         CVAR_DISPLAY_SETTING, {}, ""},
+        {"app_fullScreen",
+         HasType<bool>(GetCvarSystem().FindCvar("app_fullScreen")),
+         "0",
+         CVAR_DISPLAY_SETTING,
+         {"r_fullScreen"},
+         ""},
+        {"app_fullScreenResolution",
+         HasType<FlexVector2<int>>(GetCvarSystem().FindCvar("app_fullScreenResolution")),
+         "( -1, -1 )",
+         CVAR_DISPLAY_SETTING,
+         {},
+         ""},
+        {"app_fullScreenRefreshRate",
+         HasType<int>(GetCvarSystem().FindCvar("app_fullScreenRefreshRate")),
+         "-1",
+         CVAR_DISPLAY_SETTING,
+         {},
+         ""},
+        {"app_windowedResolution",
+         HasType<FlexVector2<int>>(GetCvarSystem().FindCvar("app_windowedResolution")),
+         "( 1280, 720 )",
+         CVAR_DISPLAY_SETTING,
+         {},
+         ""},
+        {"app_minMaxAspectRatio",
+         HasType<FlexVector2<float>>(GetCvarSystem().FindCvar("app_minMaxAspectRatio")),
+         "( 1.32, 1.78 )",
+         0,
+         {},
+         ""},
+        {"app_askFullScreenOrWindowed",
+         HasType<bool>(GetCvarSystem().FindCvar("app_askFullScreenOrWindowed")),
+         "1",
+         CVAR_DISPLAY_SETTING,
+         {},
+         ""},
         {"IsCoop", HasType<bool>(GetCvarSystem().FindCvar("IsCoop")), "0", 0, {}, ""},
         {"IsDeathmatch", HasType<bool>(GetCvarSystem().FindCvar("IsDeathmatch")), "1", 0, {}, ""},
         {"gui_draw", HasType<bool>(GetCvarSystem().FindCvar("gui_draw")), "1", 0, {}, ""},
@@ -142,8 +166,9 @@ TEST_F(CvarSystemTest, CompletesVisibleNamesAndAliasesInOrder) {
         EXPECT_NE(std::find(all.begin(), all.end(), name), all.end()) << name;
     }
     EXPECT_EQ(std::find(all.begin(), all.end(), "app_fullScreenHidden"), all.end());
-    EXPECT_TRUE(std::is_sorted(all.begin(), all.end(),
-                               [](const std::string& a, const std::string& b) { return ToCiString(a) < ToCiString(b); }));
+    EXPECT_TRUE(std::is_sorted(all.begin(), all.end(), [](const std::string& a, const std::string& b) {
+        return ToCiString(a) < ToCiString(b);
+    }));
 
     // What a console front end sees through the set command's completion event.
     Command* setCommand = GetCommandSystem().GetBoundCommands().at("cvar.Set");

@@ -51,9 +51,9 @@ TEST_F(DefReaderTest, BodiesGiveTheirPairsAndMessages) {
 TEST_F(DefReaderTest, HeadersAndTheirMistakes) {
     struct Case {
         const char* text;
-        const char* name;         // the top-level def read
+        const char* name;  // the top-level def read
         const char* parentName;
-        const char* logged;       // a message the log must hold, or "" for none at all
+        const char* logged;  // a message the log must hold, or "" for none at all
     };
     const Case cases[] = {
         {"def Foo : Bar { }", "Foo", "Bar", ""},
@@ -93,8 +93,11 @@ TEST_F(DefReaderTest, UnknownTopLevelTokensAreSkippedOneByOne) {
 }
 
 TEST_F(DefReaderTest, AByteOrderMarkIsGluedToTheFirstToken) {
-    Read("\xEF\xBB\xBF" "def A { }\ndef B { }");
-    EXPECT_THAT(LogText(), HasSubstr("Unknown token '\xEF\xBB\xBF" "def'."));
+    Read(
+        "\xEF\xBB\xBF"
+        "def A { }\ndef B { }");
+    EXPECT_THAT(LogText(), HasSubstr("Unknown token '\xEF\xBB\xBF"
+                                     "def'."));
     EXPECT_FALSE(Find("A"));
     EXPECT_TRUE(Find("B"));
 }

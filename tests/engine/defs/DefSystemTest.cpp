@@ -226,7 +226,8 @@ TEST_F(DefSystemTest, CreatingDefsAtRunTime) {
     Read("def Base { b: 1; } def Fonts { def Arial { old: 1; } }");
     const std::shared_ptr<Def> oldArial = Find("Fonts.Arial");
 
-    const std::shared_ptr<Def> arial = m_system.CreateDef("Arial", "Base", "test.def", "size: 12;", Find("Fonts").get());
+    const std::shared_ptr<Def> arial =
+        m_system.CreateDef("Arial", "Base", "test.def", "size: 12;", Find("Fonts").get());
     EXPECT_EQ(Find("Fonts.Arial"), arial);
     EXPECT_EQ(arial->m_state, DEF_CREATED);
     EXPECT_THAT(Pairs(*arial), ElementsAre("size=12", "b=1"));

@@ -5,11 +5,11 @@
 // attached, its assertion list; ErrorCount counts them.
 #pragma once
 
+#include "engine/base/LogCapture.h"
 #include "engine/defs/Def.h"
 #include "engine/defs/DefFile.h"
 #include "engine/defs/DefKeyValue.h"
 #include "engine/defs/DefSystem.h"
-#include "engine/base/LogCapture.h"
 #include "platform/os/Debugger.h"
 
 #include <gtest/gtest.h>

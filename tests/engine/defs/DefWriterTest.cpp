@@ -1,7 +1,7 @@
 #include "engine/defs/DefWriter.h"
 
-#include "engine/defs/DefReader.h"
 #include "engine/base/Parser.h"
+#include "engine/defs/DefReader.h"
 
 #include "tests/engine/defs/DefTestFixture.h"
 #include "tests/support/TemporaryWorkingDirectory.h"
@@ -55,8 +55,9 @@ TEST_F(DefWriterTest, ANewNestedDefGoesBeforeItsOwnersClosingBrace) {
 }
 
 TEST_F(DefWriterTest, AnExistingDefIsReplacedInItsOwnFileAndTheRestIsKept) {
-    const std::string before = "// fonts\ndef Fonts {\n\t// the menu font\n\tdef Arial {\n\t\tsize: \"12\";\n\t};\n"
-                               "\tdef Other { o: 1; }\n}\n";
+    const std::string before =
+        "// fonts\ndef Fonts {\n\t// the menu font\n\tdef Arial {\n\t\tsize: \"12\";\n\t};\n"
+        "\tdef Other { o: 1; }\n}\n";
     WriteFile("def/fonts.def", before);
     m_system.LoadAllDefs();
     const std::shared_ptr<Def> arial = Find("Fonts.Arial");
@@ -114,8 +115,8 @@ TEST_F(DefWriterTest, OnlyTheDefsOwnTextIsReplaced) {
         {"def Foo { }def Bar { }", "", "def Foo {\n};def Bar { }", ""},
         {"def Foo { };\ndef Bar { }", "", "def Foo {\n};\ndef Bar { }", ""},
         // A def of the same name outside the owner's body is not the one written.
-        {"def Foo { a: 1; }\ndef Owner {\n\tdef Foo { };\n}\n", "Owner", "def Foo { a: 1; }\ndef Owner {\n\tdef Foo {\n};\n}\n",
-         ""},
+        {"def Foo { a: 1; }\ndef Owner {\n\tdef Foo { };\n}\n", "Owner",
+         "def Foo { a: 1; }\ndef Owner {\n\tdef Foo {\n};\n}\n", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before);
@@ -163,8 +164,8 @@ TEST_F(DefWriterTest, WrittenNamesAndValuesReadBackUnchanged) {
             DefSystem system;
             m_log.Clear();
             std::filesystem::remove("values.def");
-            ASSERT_TRUE(system.WriteDef(c.name, c.name, "values.def", " {\n\tv: " + DefWriter::QuoteValue(c.value) + ";\n};",
-                                        nullptr));
+            ASSERT_TRUE(system.WriteDef(c.name, c.name, "values.def",
+                                        " {\n\tv: " + DefWriter::QuoteValue(c.value) + ";\n};", nullptr));
             ASSERT_TRUE(system.FindDef(c.name));
             EXPECT_EQ(system.FindDef(c.name)->GetValue("v"), c.value);
         }

@@ -1,7 +1,7 @@
 // Events: call order, combiners, lifetime coupling in both directions, and the raise rules when
 // handlers connect, disconnect or destroy things while the event is calling them.
-#include "engine/events/Event.h"
 #include "engine/base/LogCapture.h"
+#include "engine/events/Event.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include "engine/objects/ObjectSystem.h"
 
+#include "engine/base/LogCapture.h"
 #include "engine/defs/Def.h"
 #include "engine/defs/DefKeyValue.h"
 #include "engine/defs/DefSystem.h"
-#include "engine/base/LogCapture.h"
+#include "engine/menu/WidgetImage.h"
 #include "engine/objects/Object.h"
 #include "engine/objects/Port.h"
 #include "engine/objects/TypeInfo.h"
-#include "engine/menu/WidgetImage.h"
 
 #include <gtest/gtest.h>
 
@@ -97,13 +97,13 @@ TEST_F(ObjectSystemTest, PortsAreSetFromOwnPairsThenInheritedOnesThenCreatedIsRa
 }
 
 TEST_F(ObjectSystemTest, OverridesAreAppliedAfterTheDefInMapOrder) {
-    const std::shared_ptr<Def> def = Read(
-        "def Overridden { object-class: ObjectSystemTestRecorder; image: fromDef; order: 1; }", "Overridden");
+    const std::shared_ptr<Def> def =
+        Read("def Overridden { object-class: ObjectSystemTestRecorder; image: fromDef; order: 1; }", "Overridden");
     const std::map<std::string, std::string> overrides = {{"order", "7"}, {"Image", "fromOverride"}, {"none", "x"}};
     const auto recorder = std::static_pointer_cast<Recorder>(GetObjectSystem().CreateObject(def, &overrides));
     ASSERT_NE(recorder, nullptr);
-    EXPECT_EQ(recorder->m_events, (std::vector<std::string>{"image=fromDef", "order=1", "image=fromOverride",
-                                                            "order=7", "created"}));
+    EXPECT_EQ(recorder->m_events,
+              (std::vector<std::string>{"image=fromDef", "order=1", "image=fromOverride", "order=7", "created"}));
 }
 
 TEST_F(ObjectSystemTest, ARegisteredWidgetIsMadeFromItsDef) {
@@ -159,8 +159,9 @@ TEST_F(ObjectSystemTest, AClassOutsideTheObjectTreeIsReportedAndStillMade) {
     const auto recorder = std::static_pointer_cast<Recorder>(GetObjectSystem().CreateObject(def));
     ASSERT_NE(recorder, nullptr);
     EXPECT_EQ(recorder->m_order, 2);
-    EXPECT_EQ(capture.GetText(), "Error: objectsystem.def(1):  ObjectSystem::CreateObject: Class "
-                                 "'ObjectSystemTestOrphan' is not derived from Object.\n");
+    EXPECT_EQ(capture.GetText(),
+              "Error: objectsystem.def(1):  ObjectSystem::CreateObject: Class "
+              "'ObjectSystemTestOrphan' is not derived from Object.\n");
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #include "engine/objects/Object.h"
 
+#include "engine/base/LogCapture.h"
 #include "engine/defs/Def.h"
 #include "engine/defs/DefSystem.h"
-#include "engine/base/LogCapture.h"
+#include "engine/font/FontTrueTypeAsBitmap.h"
+#include "engine/menu/WidgetImage.h"
 #include "engine/objects/ObjectSystem.h"
 #include "engine/objects/Port.h"
 #include "engine/objects/TypeInfo.h"
-#include "engine/font/FontTrueTypeAsBitmap.h"
-#include "engine/menu/WidgetImage.h"
 
 #include <gtest/gtest.h>
 
@@ -71,8 +71,8 @@ TEST_F(PortLinesTest, WithoutADefOnlyValuesThatDifferFromTheDefaultsAreWritten) 
     WidgetImage image;
     image.m_pos = {10.0f, 20.0f};
     image.m_image = "logo";
-    image.m_alpha = 0.5f;       // never saved
-    image.m_name = "Renamed";   // never saved
+    image.m_alpha = 0.5f;      // never saved
+    image.m_name = "Renamed";  // never saved
     image.m_editorFlags = 9;
     EXPECT_EQ(image.WritePortLines(1, nullptr, {}),
               "\tpos: \"10.000000 20.000000\";\n"
@@ -138,8 +138,8 @@ TEST_F(PortLinesTest, WrittenValuesReadBackUnchanged) {
         image.m_image = value;
         image.m_dataBind = value;
         const std::string name = "RoundTrip" + std::to_string(index++);
-        const std::string text = "def " + name + " {\n\tobject-class: WidgetImage;\n" +
-                                 image.WritePortLines(1, nullptr, {}) + "};";
+        const std::string text =
+            "def " + name + " {\n\tobject-class: WidgetImage;\n" + image.WritePortLines(1, nullptr, {}) + "};";
         const auto readBack = Create<WidgetImage>(text, name);
         ASSERT_NE(readBack, nullptr) << text;
         EXPECT_EQ(readBack->m_image, value) << text;

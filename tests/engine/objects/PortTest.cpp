@@ -202,8 +202,14 @@ TEST(PortDeclarationTest, AddDelimitedEnumValuesReadsNamesAndValues) {
     const EnumTableCase cases[] = {
         {"left,center,right", {{"left", 0}, {"center", 1}, {"right", 2}}},
         {"all=-1,none=0,disabled=1,hideWhenDisabled=2,noLayoutEdit=4,locked=8,hidden=16,deleted=32",
-         {{"all", -1}, {"none", 0}, {"disabled", 1}, {"hideWhenDisabled", 2}, {"noLayoutEdit", 4}, {"locked", 8},
-          {"hidden", 16}, {"deleted", 32}}},
+         {{"all", -1},
+          {"none", 0},
+          {"disabled", 1},
+          {"hideWhenDisabled", 2},
+          {"noLayoutEdit", 4},
+          {"locked", 8},
+          {"hidden", 16},
+          {"deleted", 32}}},
         {"a=5,b", {{"a", 5}, {"b", 6}}},
         {"x;y=3;z", {{"x", 0}, {"y", 3}, {"z", 4}}},
         // White space is not a delimiter: it stays part of the names.
@@ -235,8 +241,9 @@ struct EnumValueCase {
 TEST(PortDeclarationTest, InternalGetEnumValueOrsNamesAndNumbers) {
     const Port port("p", PORT_FLAGS, 0, 0, "",
                     "all=-1,none=0,disabled=1,hideWhenDisabled=2,noLayoutEdit=4,locked=8,hidden=16,deleted=32");
-    const std::string validNames = "--'all'\n--'none'\n--'disabled'\n--'hideWhenDisabled'\n--'noLayoutEdit'\n"
-                                   "--'locked'\n--'hidden'\n--'deleted'\n";
+    const std::string validNames =
+        "--'all'\n--'none'\n--'disabled'\n--'hideWhenDisabled'\n--'noLayoutEdit'\n"
+        "--'locked'\n--'hidden'\n--'deleted'\n";
     const EnumValueCase cases[] = {
         {"disabled|locked", 9, ""},
         {"2|4", 6, ""},
@@ -272,9 +279,9 @@ TEST(PortDeclarationTest, EnumValueToTextNamesTheValueOrItsBits) {
         {&flags, {9, "disabled|locked"}},
         {&flags, {-1, "all"}},
         {&flags, {0, "none"}},
-        {&flags, {64, ""}},              // no entry for the bit
-        {&flags, {64 | 8, "locked"}},    // bits without an entry are left out
-        {&shared, {1, "one"}},           // the first of the names sharing a value
+        {&flags, {64, ""}},            // no entry for the bit
+        {&flags, {64 | 8, "locked"}},  // bits without an entry are left out
+        {&shared, {1, "one"}},         // the first of the names sharing a value
         {&shared, {0, ""}},
         {&shared, {-2147483647, "one|high"}},  // bits 0 and 31
     };

@@ -1,13 +1,13 @@
 #include "engine/base/LogCapture.h"
-#include "engine/objects/Object.h"
-#include "engine/objects/ObjectSystem.h"
-#include "engine/objects/TypeInfo.h"
 #include "engine/menu/Widget.h"
 #include "engine/menu/WidgetButton.h"
 #include "engine/menu/WidgetGroup.h"
 #include "engine/menu/WidgetImage.h"
 #include "engine/menu/WidgetLabel.h"
 #include "engine/menu/WidgetMenuItem.h"
+#include "engine/objects/Object.h"
+#include "engine/objects/ObjectSystem.h"
+#include "engine/objects/TypeInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +93,8 @@ TEST_F(RegisteredClassesTest, ConcreteClassesCreateThemselvesAndAbstractOnesRefu
         const std::shared_ptr<Object> object = type.CreateInstance();
         if (expected.isAbstract) {
             EXPECT_EQ(object, nullptr) << expected.name;
-            EXPECT_EQ(capture.GetText(), "Error: Cannot create an abstract type of class '" + type.m_name.Str() + "'\n");
+            EXPECT_EQ(capture.GetText(),
+                      "Error: Cannot create an abstract type of class '" + type.m_name.Str() + "'\n");
         } else {
             ASSERT_NE(object, nullptr) << expected.name;
             EXPECT_EQ(&object->GetTypeInfo(), &type) << expected.name;
@@ -241,9 +242,12 @@ TEST_F(RegisteredClassesTest, FlagBitsAreSetOnTheirPortsOnly) {
     for (const RegisteredClass& registered : kRegisteredClasses) {
         for (const std::shared_ptr<Port>& port : Registered(registered.name).m_ports) {
             const std::pair<std::string, std::string> entry(registered.name, port->m_name);
-            if (port->m_flags & PORT_FLAG_NOT_SAVED) notSaved.insert(entry);
-            if (port->m_flags & PORT_FLAG_READ_ONLY) readOnly.insert(entry);
-            if (port->m_flags & PORT_FLAG_CHECK_LIST) checkList.insert(entry);
+            if (port->m_flags & PORT_FLAG_NOT_SAVED)
+                notSaved.insert(entry);
+            if (port->m_flags & PORT_FLAG_READ_ONLY)
+                readOnly.insert(entry);
+            if (port->m_flags & PORT_FLAG_CHECK_LIST)
+                checkList.insert(entry);
         }
     }
     using Entries = std::set<std::pair<std::string, std::string>>;

@@ -8,10 +8,8 @@
 
 #include <string>
 
-namespace
-{
-LobbySettings CastleSettings()
-{
+namespace {
+LobbySettings CastleSettings() {
     LobbySettings settings;
     settings.name = "Castle run";
     settings.gameMode = 3;
@@ -30,10 +28,9 @@ LobbySettings CastleSettings()
 const char* const kCastleInfo =
     "-559038737\n1\nCastle run\n3\n6\n12345678901234\nCastle\n2\n4\n1\n3\n0\n1\n0\n0\n"
     "109775240917155841\n76561197960287930\n0";
-} // namespace
+}  // namespace
 
-TEST(LobbyData, WritesInfoOneValuePerLineWithTheSteamIdsLast)
-{
+TEST(LobbyData, WritesInfoOneValuePerLineWithTheSteamIdsLast) {
     LobbyDataSteam lobby(CastleSettings());
     lobby.m_lobbyId = 109775240917155841ull;
     lobby.m_ownerId = 76561197960287930ull;
@@ -44,8 +41,7 @@ TEST(LobbyData, WritesInfoOneValuePerLineWithTheSteamIdsLast)
     EXPECT_EQ(plain.WriteInfo(), "-559038737\n1\nCastle run\n3\n6\n12345678901234\nCastle\n2\n4\n1\n3\n0\n1\n0\n0\n");
 }
 
-TEST(LobbyData, ReadsBackEveryFieldItWrote)
-{
+TEST(LobbyData, ReadsBackEveryFieldItWrote) {
     LobbyDataSteam written(CastleSettings());
     written.m_counters = {7, 4000000000u};
     written.m_gameMode = 5;
@@ -77,8 +73,7 @@ TEST(LobbyData, ReadsBackEveryFieldItWrote)
     EXPECT_FALSE(read.m_joinRequested);  // not part of the text
 }
 
-TEST(LobbyData, ANewlineInANameDoesNotShiftTheFollowingValues)
-{
+TEST(LobbyData, ANewlineInANameDoesNotShiftTheFollowingValues) {
     LobbySettings settings = CastleSettings();
     settings.name = "two\nlines";
     LobbyDataSteam written(settings);
@@ -91,11 +86,9 @@ TEST(LobbyData, ANewlineInANameDoesNotShiftTheFollowingValues)
 }
 
 // The text comes from another player's process: anything malformed is refused as a whole.
-TEST(LobbyData, RefusesMalformedInfoAndKeepsItsFields)
-{
+TEST(LobbyData, RefusesMalformedInfoAndKeepsItsFields) {
     const std::string good = kCastleInfo;
-    const struct
-    {
+    const struct {
         const char* why;
         std::string text;
     } cases[] = {
@@ -108,8 +101,7 @@ TEST(LobbyData, RefusesMalformedInfoAndKeepsItsFields)
         {"int out of range", std::string(kCastleInfo).replace(0, 10, "99999999999")},
         {"empty number", std::string(kCastleInfo).replace(good.find("\n6\n"), 3, "\n\n")},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         LobbyDataSteam lobby;
         lobby.m_name = "kept";
         lobby.m_lobbyId = 9;
@@ -119,8 +111,7 @@ TEST(LobbyData, RefusesMalformedInfoAndKeepsItsFields)
     }
 }
 
-TEST(MultiplayerIDUint64, ComparesAsUnsigned64BitNumbers)
-{
+TEST(MultiplayerIDUint64, ComparesAsUnsigned64BitNumbers) {
     const MultiplayerIDUint64 small(1);
     const MultiplayerIDUint64 large(0x8000000000000001ull);
     const MultiplayerIDUint64 sameLow(0x0000000100000001ull);  // same low half as small

@@ -13,15 +13,13 @@
 #include <cstdio>
 #include <thread>
 
-int main()
-{
+int main() {
     LogCapture log;
     OnlineService* service = CreateOnlineService();
     bool gameStarting = false;
     bool hosting = false;
     service->m_onLobbyEntered = [&](const std::shared_ptr<LobbyData>& lobby) {
-        if (!hosting)
-        {
+        if (!hosting) {
             hosting = true;
             std::printf("HOSTING %llu\n",
                         static_cast<unsigned long long>(std::static_pointer_cast<LobbyDataSteam>(lobby)->m_lobbyId));
@@ -35,18 +33,15 @@ int main()
 
     bool startRequested = false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!gameStarting && std::chrono::steady_clock::now() < deadline)
-    {
+    while (!gameStarting && std::chrono::steady_clock::now() < deadline) {
         service->Tick();
-        if (!log.GetText().empty())
-        {
+        if (!log.GetText().empty()) {
             std::fputs(log.GetText().c_str(), stdout);
             startRequested = startRequested || log.GetText().find("LOBBY CHAT: start the game\n") != std::string::npos;
             log.Clear();
         }
         std::fflush(stdout);
-        if (startRequested && service->m_currentLobby)
-        {
+        if (startRequested && service->m_currentLobby) {
             service->StartLobby(service->m_currentLobby);
             startRequested = false;
         }

@@ -5,14 +5,13 @@
 // is killed when this object is destroyed and has not ended yet.
 #pragma once
 
+#include <sys/types.h>
 #include <functional>
 #include <string>
-#include <sys/types.h>
 #include <utility>
 #include <vector>
 
-class LobbyPeerProcess
-{
+class LobbyPeerProcess {
 public:
     using Variables = std::vector<std::pair<std::string, std::string>>;
 

@@ -6,22 +6,24 @@
 #include "engine/steam/LobbyDataSteam.h"
 #include "engine/steam/MultiplayerIDUint64.h"
 
-namespace
-{
-class LobbyTest : public OnlineTestSession
-{
+namespace {
+class LobbyTest : public OnlineTestSession {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         OnlineTestSession::SetUp();
         StartService();
-        m_service->m_onLobbyEntered = [this](const std::shared_ptr<LobbyData>& lobby) { m_entered.push_back(lobby); };
-        m_service->m_onLobbyListUpdated = [this] { ++m_listUpdates; };
-        m_service->m_onGameStarting = [this](const std::shared_ptr<LobbyData>& lobby) { m_started.push_back(lobby); };
+        m_service->m_onLobbyEntered = [this](const std::shared_ptr<LobbyData>& lobby) {
+            m_entered.push_back(lobby);
+        };
+        m_service->m_onLobbyListUpdated = [this] {
+            ++m_listUpdates;
+        };
+        m_service->m_onGameStarting = [this](const std::shared_ptr<LobbyData>& lobby) {
+            m_started.push_back(lobby);
+        };
     }
 
-    LobbySettings Settings(const std::string& name)
-    {
+    LobbySettings Settings(const std::string& name) {
         LobbySettings settings;
         settings.name = name;
         settings.maxPlayers = 4;
@@ -31,8 +33,7 @@ protected:
     }
 
     // Hosts a lobby and waits until this process has entered it.
-    std::shared_ptr<LobbyDataSteam> Host(const std::string& name)
-    {
+    std::shared_ptr<LobbyDataSteam> Host(const std::string& name) {
         m_service->CreateLobby(Settings(name));
         EXPECT_TRUE(TickUntil([&] { return !m_entered.empty(); }));
         return std::dynamic_pointer_cast<LobbyDataSteam>(m_service->m_currentLobby);
@@ -44,10 +45,9 @@ protected:
     std::vector<std::shared_ptr<LobbyData>> m_started;
     int m_listUpdates = 0;
 };
-} // namespace
+}  // namespace
 
-TEST_F(LobbyTest, HostsALobbyAndEntersIt)
-{
+TEST_F(LobbyTest, HostsALobbyAndEntersIt) {
     auto lobby = Host("Castle run");
     ASSERT_TRUE(lobby);
     EXPECT_EQ(m_entered.front(), m_service->m_currentLobby);
@@ -72,15 +72,13 @@ TEST_F(LobbyTest, HostsALobbyAndEntersIt)
     EXPECT_EQ(LogText().find("Warning"), std::string::npos) << LogText();
 }
 
-TEST_F(LobbyTest, AnUnnamedLobbyIsNamedAfterItsHost)
-{
+TEST_F(LobbyTest, AnUnnamedLobbyIsNamedAfterItsHost) {
     auto lobby = Host("");
     ASSERT_TRUE(lobby);
     EXPECT_EQ(lobby->m_name, "Alice's Lobby");
 }
 
-TEST_F(LobbyTest, ListsPublicLobbiesWithInfoOnly)
-{
+TEST_F(LobbyTest, ListsPublicLobbiesWithInfoOnly) {
     auto lobby = Host("Listed");
     // A lobby without "info" (made by something else) is logged but not listed.
     AnswerCatcher<LobbyCreated_t> bare;
@@ -102,8 +100,7 @@ TEST_F(LobbyTest, ListsPublicLobbiesWithInfoOnly)
     EXPECT_EQ(CountInLog("data[1]: 'name' = 'Listed'\n"), 1u);
 }
 
-TEST_F(LobbyTest, ChatsInTheCurrentLobby)
-{
+TEST_F(LobbyTest, ChatsInTheCurrentLobby) {
     auto lobby = Host("Chat");
     m_service->SendChatMessage("hello there");
     ASSERT_TRUE(TickUntil([&] { return LogText().find("LOBBY CHAT: ") != std::string::npos; }));
@@ -117,8 +114,7 @@ TEST_F(LobbyTest, ChatsInTheCurrentLobby)
     EXPECT_EQ(LogText(), "Warning: Could not send chat message to lobby " + std::to_string(lobby->m_lobbyId) + ".\n");
 }
 
-TEST_F(LobbyTest, StartingTheGameTellsTheMembersAndLeaves)
-{
+TEST_F(LobbyTest, StartingTheGameTellsTheMembersAndLeaves) {
     auto lobby = Host("Start");
     ASSERT_TRUE(m_service->StartLobby(lobby));
     ASSERT_TRUE(TickUntil([&] { return !m_started.empty(); }));
@@ -133,8 +129,7 @@ TEST_F(LobbyTest, StartingTheGameTellsTheMembersAndLeaves)
     EXPECT_EQ(SteamMatchmaking()->GetNumLobbyMembers(CSteamID(lobby->m_lobbyId)), 0);
 }
 
-TEST_F(LobbyTest, HostingWhileACreationIsPendingIsRefused)
-{
+TEST_F(LobbyTest, HostingWhileACreationIsPendingIsRefused) {
     SteamFaults_Add(k_ESteamRequestCreateLobby, k_ESteamFaultNeverAnswer);
     m_service->CreateLobby(Settings("First"));
     m_log->Clear();
@@ -149,10 +144,8 @@ TEST_F(LobbyTest, HostingWhileACreationIsPendingIsRefused)
     EXPECT_FALSE(m_service->RequestLobbyList());
 }
 
-TEST_F(LobbyTest, PlatformFailuresAreLoggedAndChangeNothing)
-{
-    const struct
-    {
+TEST_F(LobbyTest, PlatformFailuresAreLoggedAndChangeNothing) {
+    const struct {
         ESteamRequestKind kind;
         ESteamFault fault;
         int value;
@@ -160,24 +153,21 @@ TEST_F(LobbyTest, PlatformFailuresAreLoggedAndChangeNothing)
     } cases[] = {
         {k_ESteamRequestCreateLobby, k_ESteamFaultResult, k_EResultLimitExceeded,
          "Warning: OnLobbyCreated for lobby Failing returned 25.\n"},
-        {k_ESteamRequestCreateLobby, k_ESteamFaultIOFailure, 0, "Warning: OnLobbyCreated for lobby Failing returned 37.\n"},
+        {k_ESteamRequestCreateLobby, k_ESteamFaultIOFailure, 0,
+         "Warning: OnLobbyCreated for lobby Failing returned 37.\n"},
         {k_ESteamRequestJoinLobby, k_ESteamFaultIOFailure, 0, "Warning: OnLobbyEntered failed!\n"},
         {k_ESteamRequestJoinLobby, k_ESteamFaultResult, k_EChatRoomEnterResponseFull, ""},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         m_log->Clear();
         m_entered.clear();
         SteamFaults_Add(c.kind, c.fault, c.value);
         m_service->CreateLobby(Settings("Failing"));
         ASSERT_TRUE(TickUntil([&] { return LogText().find("Warning") != std::string::npos; })) << c.warning;
         Tick(50);
-        if (*c.warning)
-        {
+        if (*c.warning) {
             EXPECT_EQ(CountInLog(c.warning), 1u) << LogText();
-        }
-        else
-        {
+        } else {
             EXPECT_EQ(CountInLog("the platform answered 4.\n"), 1u) << LogText();
         }
         EXPECT_TRUE(m_entered.empty()) << c.warning;
@@ -192,16 +182,14 @@ TEST_F(LobbyTest, PlatformFailuresAreLoggedAndChangeNothing)
     EXPECT_EQ(m_listUpdates, 0);
 }
 
-TEST_F(LobbyTest, JoiningWhileAJoinIsPendingIsRefused)
-{
+TEST_F(LobbyTest, JoiningWhileAJoinIsPendingIsRefused) {
     auto lobby = Host("Twice");
     SteamFaults_Add(k_ESteamRequestJoinLobby, k_ESteamFaultNeverAnswer);
     EXPECT_TRUE(m_service->JoinLobby(lobby));
     EXPECT_FALSE(m_service->JoinLobby(lobby));
 }
 
-TEST_F(LobbyTest, JoinsALobbyRequestedById)
-{
+TEST_F(LobbyTest, JoinsALobbyRequestedById) {
     auto lobby = Host("By id");
     m_entered.clear();
     m_service->m_currentLobby.reset();
@@ -216,8 +204,7 @@ TEST_F(LobbyTest, JoinsALobbyRequestedById)
     EXPECT_EQ(joined->m_members.size(), 1u);
 }
 
-TEST_F(LobbyTest, ALobbyWithoutInfoIsNotJoinedById)
-{
+TEST_F(LobbyTest, ALobbyWithoutInfoIsNotJoinedById) {
     AnswerCatcher<LobbyCreated_t> bare;
     bare.Bind(SteamMatchmaking()->CreateLobby(k_ELobbyTypePublic, 2));
     ASSERT_TRUE(TickUntil([&] { return bare.count == 1; }));
@@ -235,8 +222,7 @@ TEST_F(LobbyTest, ALobbyWithoutInfoIsNotJoinedById)
     EXPECT_FALSE(GetJoinService().HasPendingJoin());
 }
 
-TEST_F(LobbyTest, AMalformedInfoTextAddsNoLobby)
-{
+TEST_F(LobbyTest, AMalformedInfoTextAddsNoLobby) {
     m_service->AddLobby("-559038737\n1\nname");
     EXPECT_TRUE(m_service->m_lobbies.empty());
     EXPECT_EQ(LogText(), "Warning: Ignoring a lobby whose info text is malformed.\n");

@@ -11,13 +11,11 @@
 #include <cstdio>
 #include <filesystem>
 
-namespace
-{
+namespace {
 using OnlineServiceSteamTest = OnlineTestSession;
-} // namespace
+}  // namespace
 
-TEST_F(OnlineServiceSteamTest, StartsTheSessionAndLoadsTheUsersItems)
-{
+TEST_F(OnlineServiceSteamTest, StartsTheSessionAndLoadsTheUsersItems) {
     Publish(kAlice, ItemToPublish());
     OnlineServiceSteam& service = StartService();
     EXPECT_TRUE(service.m_initialised);
@@ -27,8 +25,7 @@ TEST_F(OnlineServiceSteamTest, StartsTheSessionAndLoadsTheUsersItems)
     EXPECT_TRUE(m_boxes->GetRequests().empty());
 }
 
-TEST_F(OnlineServiceSteamTest, ASignedOutUserIsWarnedOnceAndTheQueriesStillGo)
-{
+TEST_F(OnlineServiceSteamTest, ASignedOutUserIsWarnedOnceAndTheQueriesStillGo) {
     ASSERT_EQ(Admin({"sign-out", std::to_string(kAlice)}), 0);
     OnlineServiceSteam& service = StartService();
     EXPECT_TRUE(service.m_initialised);
@@ -39,8 +36,7 @@ TEST_F(OnlineServiceSteamTest, ASignedOutUserIsWarnedOnceAndTheQueriesStillGo)
 }
 
 // The process ends at once when the Steam client cannot be reached: one box, exit status 1.
-TEST_F(OnlineServiceSteamTest, EndsTheProcessWhenSteamCannotStart)
-{
+TEST_F(OnlineServiceSteamTest, EndsTheProcessWhenSteamCannotStart) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     setenv("BRIX_STEAM_DATA_DIR", (m_workDirectory + "/no-client").c_str(), 1);
     EXPECT_EXIT(
@@ -60,8 +56,7 @@ TEST_F(OnlineServiceSteamTest, EndsTheProcessWhenSteamCannotStart)
         "box 1 \\[Error\\] \\[Could not initialize steam\\.  Make sure the steam client is running\\.\\] ok\n$");
 }
 
-TEST_F(OnlineServiceSteamTest, CreationMakesTheProcessWideServiceAndBindsTheCommand)
-{
+TEST_F(OnlineServiceSteamTest, CreationMakesTheProcessWideServiceAndBindsTheCommand) {
     ASSERT_EQ(g_onlineService, nullptr);
     OnlineService* created = CreateOnlineService();
     m_service.reset(static_cast<OnlineServiceSteam*>(created));
@@ -76,18 +71,15 @@ TEST_F(OnlineServiceSteamTest, CreationMakesTheProcessWideServiceAndBindsTheComm
     EXPECT_FALSE(verifyMultiplayerAndNavTo.IsBound());
 }
 
-namespace
-{
+namespace {
 // Stands in for the menu system's navigation command and records what it was asked.
-struct Navigation
-{
+struct Navigation {
     void OnNavForward(const CommandArgs& args) { screens.push_back(args.empty() ? "" : args[0]); }
     std::vector<std::string> screens;
 };
-} // namespace
+}  // namespace
 
-TEST_F(OnlineServiceSteamTest, VerifyMultiplayerAndNavToQueuesTheNavigationEachTime)
-{
+TEST_F(OnlineServiceSteamTest, VerifyMultiplayerAndNavToQueuesTheNavigationEachTime) {
     Navigation navigation;
     Command navForward("gui_navForward", "");
     navForward.SetHandler<&Navigation::OnNavForward>(&navigation);
@@ -108,8 +100,7 @@ TEST_F(OnlineServiceSteamTest, VerifyMultiplayerAndNavToQueuesTheNavigationEachT
     EXPECT_EQ(LogText(), "Warning: verifyMultiplayerAndNavTo needs the name of the screen to open.\n");
 }
 
-TEST_F(OnlineServiceSteamTest, NoPlayersOutsideALobby)
-{
+TEST_F(OnlineServiceSteamTest, NoPlayersOutsideALobby) {
     OnlineServiceSteam service;
     EXPECT_EQ(service.GetLocalPlayer(), nullptr);  // not initialised
     EXPECT_EQ(service.GetDefaultLobbyName(), "");

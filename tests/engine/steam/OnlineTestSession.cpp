@@ -9,15 +9,11 @@
 #include <sstream>
 #include <thread>
 
-namespace
-{
-bool PumpPlatformUntil(const std::function<bool()>& done)
-{
+namespace {
+bool PumpPlatformUntil(const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done())
-    {
-        if (std::chrono::steady_clock::now() > deadline)
-        {
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
             return false;
         }
         SteamAPI_RunCallbacks();
@@ -25,10 +21,9 @@ bool PumpPlatformUntil(const std::function<bool()>& done)
     }
     return true;
 }
-} // namespace
+}  // namespace
 
-void OnlineTestSession::SetUp()
-{
+void OnlineTestSession::SetUp() {
     char pattern[] = "/tmp/tessel-online-test-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     m_root = pattern;
@@ -45,8 +40,7 @@ void OnlineTestSession::SetUp()
     m_boxes = std::make_unique<MessageBox::Interception>();
 }
 
-void OnlineTestSession::TearDown()
-{
+void OnlineTestSession::TearDown() {
     m_service.reset();
     SteamAPI_Shutdown();
     SteamFaults_Clear();
@@ -60,31 +54,26 @@ void OnlineTestSession::TearDown()
     std::filesystem::remove_all(m_root, error);
 }
 
-int OnlineTestSession::Admin(const std::vector<std::string>& words)
-{
+int OnlineTestSession::Admin(const std::vector<std::string>& words) {
     std::ostringstream out;
     return steamlocal::SteamAdmin(out).Run(words);
 }
 
 std::vector<PublishedFileId_t> OnlineTestSession::Publish(AccountID_t account, AppId_t app,
-                                                          const std::vector<ItemToPublish>& items)
-{
+                                                          const std::vector<ItemToPublish>& items) {
     std::vector<PublishedFileId_t> ids;
     setenv("BRIX_STEAM_ACCOUNT", std::to_string(account).c_str(), 1);
     setenv("SteamAppId", std::to_string(app).c_str(), 1);
     EXPECT_TRUE(SteamAPI_Init());
-    for (const ItemToPublish& item : items)
-    {
+    for (const ItemToPublish& item : items) {
         AnswerCatcher<CreateItemResult_t> created;
         created.Bind(SteamUGC()->CreateItem(app, k_EWorkshopFileTypeCommunity));
-        if (!PumpPlatformUntil([&] { return created.count == 1; }) || created.record.m_eResult != k_EResultOK)
-        {
+        if (!PumpPlatformUntil([&] { return created.count == 1; }) || created.record.m_eResult != k_EResultOK) {
             ids.push_back(0);
             continue;
         }
         const std::string content = "content" + std::to_string(++m_files);
-        for (const auto& [name, size] : item.files)
-        {
+        for (const auto& [name, size] : item.files) {
             MakeFile(content + "/" + name, size);
         }
         const std::string preview = MakeFile("preview" + std::to_string(m_files) + ".png", 2000);
@@ -96,8 +85,8 @@ std::vector<PublishedFileId_t> OnlineTestSession::Publish(AccountID_t account, A
         SteamUGC()->SetItemContent(update, WorkPath(content).c_str());
         AnswerCatcher<SubmitItemUpdateResult_t> submitted;
         submitted.Bind(SteamUGC()->SubmitItemUpdate(update, "Initial creation update."));
-        const bool published = PumpPlatformUntil([&] { return submitted.count == 1; }) &&
-                               submitted.record.m_eResult == k_EResultOK;
+        const bool published =
+            PumpPlatformUntil([&] { return submitted.count == 1; }) && submitted.record.m_eResult == k_EResultOK;
         ids.push_back(published ? created.record.m_nPublishedFileId : 0);
     }
     SteamAPI_Shutdown();
@@ -106,25 +95,20 @@ std::vector<PublishedFileId_t> OnlineTestSession::Publish(AccountID_t account, A
     return ids;
 }
 
-PublishedFileId_t OnlineTestSession::Publish(AccountID_t account, const ItemToPublish& item)
-{
+PublishedFileId_t OnlineTestSession::Publish(AccountID_t account, const ItemToPublish& item) {
     return Publish(account, kApp, {item}).front();
 }
 
-OnlineServiceSteam& OnlineTestSession::StartService()
-{
+OnlineServiceSteam& OnlineTestSession::StartService() {
     m_service = std::make_unique<OnlineServiceSteam>();
     m_service->Init();
     return *m_service;
 }
 
-bool OnlineTestSession::TickUntil(const std::function<bool()>& done)
-{
+bool OnlineTestSession::TickUntil(const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done())
-    {
-        if (std::chrono::steady_clock::now() > deadline)
-        {
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
             return false;
         }
         m_service->Tick();
@@ -133,31 +117,25 @@ bool OnlineTestSession::TickUntil(const std::function<bool()>& done)
     return true;
 }
 
-void OnlineTestSession::Tick(int count)
-{
-    for (int i = 0; i < count; ++i)
-    {
+void OnlineTestSession::Tick(int count) {
+    for (int i = 0; i < count; ++i) {
         m_service->Tick();
     }
 }
 
-std::string OnlineTestSession::MakeFile(const std::string& relative, std::size_t size)
-{
+std::string OnlineTestSession::MakeFile(const std::string& relative, std::size_t size) {
     const std::filesystem::path path = WorkPath(relative);
     std::filesystem::create_directories(path.parent_path());
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    for (std::size_t i = 0; i < size; ++i)
-    {
+    for (std::size_t i = 0; i < size; ++i) {
         file.put(static_cast<char>('a' + i % 26));
     }
     return path.string();
 }
 
-std::size_t OnlineTestSession::CountInLog(const std::string& text) const
-{
+std::size_t OnlineTestSession::CountInLog(const std::string& text) const {
     std::size_t count = 0;
-    for (std::size_t at = LogText().find(text); at != std::string::npos; at = LogText().find(text, at + 1))
-    {
+    for (std::size_t at = LogText().find(text); at != std::string::npos; at = LogText().find(text, at + 1)) {
         ++count;
     }
     return count;

@@ -20,11 +20,9 @@
 #include <string>
 #include <vector>
 
-class OnlineTestSession : public ::testing::Test
-{
+class OnlineTestSession : public ::testing::Test {
 public:
-    struct ItemToPublish
-    {
+    struct ItemToPublish {
         std::string title = "Castle";
         std::string description = "A castle on a hill.";
         ERemoteStoragePublishedFileVisibility visibility = k_ERemoteStoragePublishedFileVisibilityPublic;
@@ -72,15 +70,13 @@ private:
 
 // The answers to one kind of request made directly on the platform.
 template <class Record>
-struct AnswerCatcher
-{
+struct AnswerCatcher {
     CCallResult<AnswerCatcher, Record> call;
     int count = 0;
     Record record{};
 
     void Bind(SteamAPICall_t handle) { call.Set(handle, this, &AnswerCatcher::OnAnswer); }
-    void OnAnswer(Record* answer, bool)
-    {
+    void OnAnswer(Record* answer, bool) {
         ++count;
         record = *answer;
     }

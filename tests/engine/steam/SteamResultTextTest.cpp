@@ -8,10 +8,8 @@
 #include <set>
 #include <string>
 
-TEST(SteamResultText, GivesThePlatformTextOfEachCode)
-{
-    const struct
-    {
+TEST(SteamResultText, GivesThePlatformTextOfEachCode) {
+    const struct {
         int result;
         const char* text;
     } cases[] = {
@@ -25,25 +23,20 @@ TEST(SteamResultText, GivesThePlatformTextOfEachCode)
         {100, "Can't perform operation till payment has settled."},
         {101, "Needs to provide a valid captcha."},  // last entry
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         EXPECT_STREQ(SteamResultText(c.result), c.text) << c.result;
     }
 }
 
-TEST(SteamResultText, CodesOutsideTheTableReadUnknown)
-{
-    for (int result : {-1, 102, 1000, INT_MIN, INT_MAX})
-    {
+TEST(SteamResultText, CodesOutsideTheTableReadUnknown) {
+    for (int result : {-1, 102, 1000, INT_MIN, INT_MAX}) {
         EXPECT_STREQ(SteamResultText(result), "Unknown") << result;
     }
 }
 
-TEST(SteamResultText, EveryCodeHasItsOwnText)
-{
+TEST(SteamResultText, EveryCodeHasItsOwnText) {
     std::set<std::string> texts;
-    for (int result = 0; result <= 101; ++result)
-    {
+    for (int result = 0; result <= 101; ++result) {
         const std::string text = SteamResultText(result);
         EXPECT_FALSE(text.empty()) << result;
         EXPECT_NE(text, "Unknown") << result;
@@ -52,8 +45,7 @@ TEST(SteamResultText, EveryCodeHasItsOwnText)
     EXPECT_EQ(texts.size(), 102u);
 }
 
-TEST(FormatSteamError, JoinsContextTextAndCode)
-{
+TEST(FormatSteamError, JoinsContextTextAndCode) {
     EXPECT_EQ(FormatSteamError("Failed to create item.", 15),
               "Failed to create item. Steam error: Access is denied. (15)");
     EXPECT_EQ(FormatSteamError("Failed to update item.", 1), "Failed to update item. Steam error: Success (1)");

@@ -7,13 +7,10 @@
 #include <cstring>
 #include <filesystem>
 
-namespace
-{
+namespace {
 // Records the codes each event of an item carried.
-struct ItemEvents : EventReceiver
-{
-    explicit ItemEvents(SteamWorkshopItem& item)
-    {
+struct ItemEvents : EventReceiver {
+    explicit ItemEvents(SteamWorkshopItem& item) {
         item.m_itemCreated.Connect(this, MakeDelegate<&ItemEvents::OnCreated>(this));
         item.m_itemUpdated.Connect(this, MakeDelegate<&ItemEvents::OnUpdated>(this));
         item.m_detailsReceived.Connect(this, MakeDelegate<&ItemEvents::OnDetails>(this));
@@ -27,12 +24,10 @@ struct ItemEvents : EventReceiver
     std::vector<int> details;
 };
 
-class SteamWorkshopItemTest : public OnlineTestSession
-{
+class SteamWorkshopItemTest : public OnlineTestSession {
 protected:
     // A valid update for the item: a fresh content folder with one map and a preview.
-    WorkshopItemUpdate MakeUpdate(const std::string& title)
-    {
+    WorkshopItemUpdate MakeUpdate(const std::string& title) {
         WorkshopItemUpdate update;
         update.title = title;
         update.description = "Towers and a moat.";
@@ -44,8 +39,7 @@ protected:
     }
 
     // A new item, created on the platform.
-    std::shared_ptr<SteamWorkshopItem> CreateItem(ItemEvents*& events)
-    {
+    std::shared_ptr<SteamWorkshopItem> CreateItem(ItemEvents*& events) {
         auto item = std::make_shared<SteamWorkshopItem>(kApp);
         m_events = std::make_unique<ItemEvents>(*item);
         events = m_events.get();
@@ -55,10 +49,9 @@ protected:
 
     std::unique_ptr<ItemEvents> m_events;
 };
-} // namespace
+}  // namespace
 
-TEST_F(SteamWorkshopItemTest, CreatesSubmitsAndRereadsANewItem)
-{
+TEST_F(SteamWorkshopItemTest, CreatesSubmitsAndRereadsANewItem) {
     StartService();
     ItemEvents* events = nullptr;
     auto item = CreateItem(events);
@@ -83,10 +76,8 @@ TEST_F(SteamWorkshopItemTest, CreatesSubmitsAndRereadsANewItem)
     EXPECT_EQ(LogText().find("Warning"), std::string::npos) << LogText();
 }
 
-TEST_F(SteamWorkshopItemTest, AFailedCreateIsReportedAndTheItemCannotBeSubmitted)
-{
-    const struct
-    {
+TEST_F(SteamWorkshopItemTest, AFailedCreateIsReportedAndTheItemCannotBeSubmitted) {
+    const struct {
         ESteamFault fault;
         int value;
         int reported;
@@ -95,8 +86,7 @@ TEST_F(SteamWorkshopItemTest, AFailedCreateIsReportedAndTheItemCannotBeSubmitted
         {k_ESteamFaultIOFailure, 0, k_EResultIOFailure},  // not the record's empty code 0
     };
     StartService();
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         m_log->Clear();
         SteamFaults_Add(k_ESteamRequestCreateItem, c.fault, c.value);
         ItemEvents* events = nullptr;
@@ -115,8 +105,7 @@ TEST_F(SteamWorkshopItemTest, AFailedCreateIsReportedAndTheItemCannotBeSubmitted
     }
 }
 
-TEST_F(SteamWorkshopItemTest, AFailedSubmissionIsReportedWithoutRereadingDetails)
-{
+TEST_F(SteamWorkshopItemTest, AFailedSubmissionIsReportedWithoutRereadingDetails) {
     StartService();
     ItemEvents* events = nullptr;
     auto item = CreateItem(events);
@@ -130,8 +119,7 @@ TEST_F(SteamWorkshopItemTest, AFailedSubmissionIsReportedWithoutRereadingDetails
     EXPECT_TRUE(events->details.empty());
 }
 
-TEST_F(SteamWorkshopItemTest, OnlyTheLaterOfTwoPendingSubmissionsIsAnswered)
-{
+TEST_F(SteamWorkshopItemTest, OnlyTheLaterOfTwoPendingSubmissionsIsAnswered) {
     StartService();
     ItemEvents* events = nullptr;
     auto item = CreateItem(events);
@@ -145,8 +133,7 @@ TEST_F(SteamWorkshopItemTest, OnlyTheLaterOfTwoPendingSubmissionsIsAnswered)
     EXPECT_STREQ(item->m_details.m_rgchTitle, "Second");
 }
 
-TEST_F(SteamWorkshopItemTest, AnItemDestroyedWhileSubmittingHearsNothing)
-{
+TEST_F(SteamWorkshopItemTest, AnItemDestroyedWhileSubmittingHearsNothing) {
     StartService();
     ItemEvents* events = nullptr;
     auto item = CreateItem(events);
@@ -163,8 +150,7 @@ TEST_F(SteamWorkshopItemTest, AnItemDestroyedWhileSubmittingHearsNothing)
     EXPECT_TRUE(events->details.empty());
 }
 
-TEST_F(SteamWorkshopItemTest, ARefusedRequestIsNeverAnswered)
-{
+TEST_F(SteamWorkshopItemTest, ARefusedRequestIsNeverAnswered) {
     StartService();
     SteamFaults_Add(k_ESteamRequestCreateItem, k_ESteamFaultNoHandle);
     auto item = std::make_shared<SteamWorkshopItem>(kApp);
@@ -174,8 +160,7 @@ TEST_F(SteamWorkshopItemTest, ARefusedRequestIsNeverAnswered)
     EXPECT_FALSE(item->m_valid);
 }
 
-TEST_F(SteamWorkshopItemTest, DetailsLostToAnIOFailureKeepTheItemUsable)
-{
+TEST_F(SteamWorkshopItemTest, DetailsLostToAnIOFailureKeepTheItemUsable) {
     StartService();
     ItemEvents* events = nullptr;
     auto item = CreateItem(events);
@@ -194,8 +179,7 @@ TEST_F(SteamWorkshopItemTest, DetailsLostToAnIOFailureKeepTheItemUsable)
     EXPECT_EQ(events->updated, std::vector<int>{k_EResultOK});
 }
 
-TEST_F(SteamWorkshopItemTest, AnItemKnownByIdBecomesValidWhenItsDetailsArrive)
-{
+TEST_F(SteamWorkshopItemTest, AnItemKnownByIdBecomesValidWhenItsDetailsArrive) {
     ItemToPublish bridge;
     bridge.title = "Bridge";
     const PublishedFileId_t id = Publish(kBob, bridge);
@@ -217,8 +201,7 @@ TEST_F(SteamWorkshopItemTest, AnItemKnownByIdBecomesValidWhenItsDetailsArrive)
     EXPECT_EQ(CountInLog("Warning: Error updating workshop item 15.\n"), 1u);
 }
 
-TEST_F(SteamWorkshopItemTest, TheLegalAgreementFlagFollowsTheLastAnswer)
-{
+TEST_F(SteamWorkshopItemTest, TheLegalAgreementFlagFollowsTheLastAnswer) {
     ASSERT_EQ(Admin({"legal-agreement", std::to_string(kAlice), "pending"}), 0);
     StartService();
     ItemEvents* events = nullptr;
@@ -226,8 +209,7 @@ TEST_F(SteamWorkshopItemTest, TheLegalAgreementFlagFollowsTheLastAnswer)
     EXPECT_TRUE(item->m_needsLegalAgreement);
 }
 
-TEST_F(SteamWorkshopItemTest, ReportsProgressOnlyWhileASubmissionIsPending)
-{
+TEST_F(SteamWorkshopItemTest, ReportsProgressOnlyWhileASubmissionIsPending) {
     StartService();
     ItemEvents* events = nullptr;
     auto item = CreateItem(events);
@@ -242,8 +224,7 @@ TEST_F(SteamWorkshopItemTest, ReportsProgressOnlyWhileASubmissionIsPending)
 }
 
 // Install folders: a map file is found whatever the letter case of its extension.
-TEST_F(SteamWorkshopItemTest, FindsTheMapFileOfAnInstalledItem)
-{
+TEST_F(SteamWorkshopItemTest, FindsTheMapFileOfAnInstalledItem) {
     ItemToPublish withMap;
     withMap.files = {{"readme.txt", 10}, {"FORT.MAP", 50}};
     ItemToPublish withoutMap;

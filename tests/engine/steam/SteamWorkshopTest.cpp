@@ -7,13 +7,10 @@
 #include <algorithm>
 #include <cstring>
 
-namespace
-{
+namespace {
 // Counts the list events and remembers the list sizes they showed.
-struct ListEvents : EventReceiver
-{
-    explicit ListEvents(SteamWorkshop& workshop) : m_workshop(workshop)
-    {
+struct ListEvents : EventReceiver {
+    explicit ListEvents(SteamWorkshop& workshop) : m_workshop(workshop) {
         workshop.m_subscribedItemsChanged.Connect(this, MakeDelegate<&ListEvents::OnSubscribed>(this));
         workshop.m_authoredItemsChanged.Connect(this, MakeDelegate<&ListEvents::OnAuthored>(this));
     }
@@ -25,22 +22,18 @@ struct ListEvents : EventReceiver
     std::vector<std::size_t> authoredSizes;
 };
 
-std::vector<std::string> Titles(const std::vector<std::shared_ptr<SteamWorkshopItem>>& items)
-{
+std::vector<std::string> Titles(const std::vector<std::shared_ptr<SteamWorkshopItem>>& items) {
     std::vector<std::string> titles;
-    for (const auto& item : items)
-    {
+    for (const auto& item : items) {
         titles.push_back(item->m_details.m_rgchTitle);
     }
     return titles;
 }
 
-class SteamWorkshopTest : public OnlineTestSession
-{
+class SteamWorkshopTest : public OnlineTestSession {
 protected:
     // Starts the service without loading; the test loads with its listener connected.
-    SteamWorkshop& StartWorkshop()
-    {
+    SteamWorkshop& StartWorkshop() {
         m_service = std::make_unique<OnlineServiceSteam>();
         m_events = std::make_unique<ListEvents>(m_service->GetWorkshop());
         m_service->Init();
@@ -49,10 +42,9 @@ protected:
 
     std::unique_ptr<ListEvents> m_events;
 };
-} // namespace
+}  // namespace
 
-TEST_F(SteamWorkshopTest, LoadsTheUsersPublishedItemsInTitleOrderWithWholeDescriptions)
-{
+TEST_F(SteamWorkshopTest, LoadsTheUsersPublishedItemsInTitleOrderWithWholeDescriptions) {
     const std::string longDescription(3000, 'd');
     ItemToPublish zebra;
     zebra.title = "Zebra";
@@ -72,11 +64,9 @@ TEST_F(SteamWorkshopTest, LoadsTheUsersPublishedItemsInTitleOrderWithWholeDescri
     EXPECT_EQ(m_events->authoredSizes, std::vector<std::size_t>{2});
 }
 
-TEST_F(SteamWorkshopTest, FetchesEveryPageOfAUserWithManyItems)
-{
+TEST_F(SteamWorkshopTest, FetchesEveryPageOfAUserWithManyItems) {
     std::vector<ItemToPublish> items(kNumUGCResultsPerPage * 2 + 3);
-    for (std::size_t i = 0; i < items.size(); ++i)
-    {
+    for (std::size_t i = 0; i < items.size(); ++i) {
         items[i].title = "Map " + std::string(i < 10 ? "00" : i < 100 ? "0" : "") + std::to_string(i);
     }
     std::reverse(items.begin(), items.end());  // published in the opposite of title order
@@ -94,18 +84,15 @@ TEST_F(SteamWorkshopTest, FetchesEveryPageOfAUserWithManyItems)
     EXPECT_EQ(titles.back(), "Map 102");
 }
 
-TEST_F(SteamWorkshopTest, AUserWithNoItemsGetsOneEventWithAnEmptyList)
-{
+TEST_F(SteamWorkshopTest, AUserWithNoItemsGetsOneEventWithAnEmptyList) {
     SteamWorkshop& workshop = StartWorkshop();
     ASSERT_TRUE(TickUntil([&] { return !m_events->authoredSizes.empty(); }));
     EXPECT_EQ(m_events->authoredSizes, std::vector<std::size_t>{0});
     EXPECT_TRUE(workshop.m_authoredItems.empty());
 }
 
-TEST_F(SteamWorkshopTest, AFailedQueryIsReportedAndChangesNoList)
-{
-    const struct
-    {
+TEST_F(SteamWorkshopTest, AFailedQueryIsReportedAndChangesNoList) {
+    const struct {
         const char* why;
         ESteamFault fault;
         int value;
@@ -115,8 +102,7 @@ TEST_F(SteamWorkshopTest, AFailedQueryIsReportedAndChangesNoList)
         {"I/O failure", k_ESteamFaultIOFailure, 0, k_EResultIOFailure},
     };
     Publish(kAlice, ItemToPublish());
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         // The subscribed query is not sent without subscriptions, so the fault meets the
         // authored query.
         SteamFaults_Add(k_ESteamRequestSendQueryUGCRequest, c.fault, c.value);
@@ -139,11 +125,9 @@ TEST_F(SteamWorkshopTest, AFailedQueryIsReportedAndChangesNoList)
     }
 }
 
-TEST_F(SteamWorkshopTest, AFailedLaterPageLeavesTheListUnchanged)
-{
+TEST_F(SteamWorkshopTest, AFailedLaterPageLeavesTheListUnchanged) {
     std::vector<ItemToPublish> items(kNumUGCResultsPerPage + 1);
-    for (std::size_t i = 0; i < items.size(); ++i)
-    {
+    for (std::size_t i = 0; i < items.size(); ++i) {
         items[i].title = "Map " + std::to_string(100 + i);
     }
     Publish(kAlice, kApp, items);
@@ -157,8 +141,7 @@ TEST_F(SteamWorkshopTest, AFailedLaterPageLeavesTheListUnchanged)
     EXPECT_TRUE(m_events->authoredSizes.empty());
 }
 
-TEST_F(SteamWorkshopTest, NoSubscriptionsSendsNoQueryAndRaisesOneEvent)
-{
+TEST_F(SteamWorkshopTest, NoSubscriptionsSendsNoQueryAndRaisesOneEvent) {
     SteamFaults_Add(k_ESteamRequestSendQueryUGCRequest, k_ESteamFaultNeverAnswer);
     SteamFaults_Add(k_ESteamRequestSendQueryUGCRequest, k_ESteamFaultNeverAnswer);
     SteamWorkshop& workshop = StartWorkshop();
@@ -170,8 +153,7 @@ TEST_F(SteamWorkshopTest, NoSubscriptionsSendsNoQueryAndRaisesOneEvent)
     EXPECT_TRUE(workshop.m_subscribedItems.empty());
 }
 
-TEST_F(SteamWorkshopTest, LoadsSubscribedItemsInstalledWithTheirMaps)
-{
+TEST_F(SteamWorkshopTest, LoadsSubscribedItemsInstalledWithTheirMaps) {
     ItemToPublish first;
     first.title = "Harbour";
     first.description = std::string(600, 'h');
@@ -198,8 +180,7 @@ TEST_F(SteamWorkshopTest, LoadsSubscribedItemsInstalledWithTheirMaps)
     EXPECT_EQ(workshop.m_subscribedItems.size(), 2u);
 }
 
-TEST_F(SteamWorkshopTest, AFailedSubscribedQueryLeavesTheListEmpty)
-{
+TEST_F(SteamWorkshopTest, AFailedSubscribedQueryLeavesTheListEmpty) {
     const PublishedFileId_t id = Publish(kBob, ItemToPublish());
     ASSERT_EQ(Admin({"subscribe", std::to_string(kAlice), std::to_string(id)}), 0);
     SteamFaults_Add(k_ESteamRequestSendQueryUGCRequest, k_ESteamFaultResult, k_EResultLimitExceeded);
@@ -211,8 +192,7 @@ TEST_F(SteamWorkshopTest, AFailedSubscribedQueryLeavesTheListEmpty)
     EXPECT_TRUE(workshop.m_subscribedItems.empty());
 }
 
-TEST_F(SteamWorkshopTest, InstallsOfThisAppAreAppendedEveryTime)
-{
+TEST_F(SteamWorkshopTest, InstallsOfThisAppAreAppendedEveryTime) {
     const PublishedFileId_t ours = Publish(kBob, ItemToPublish());
     const PublishedFileId_t theirs = Publish(kBob, kApp + 1, {ItemToPublish()}).front();
     SteamWorkshop& workshop = StartWorkshop();
@@ -234,8 +214,7 @@ TEST_F(SteamWorkshopTest, InstallsOfThisAppAreAppendedEveryTime)
     EXPECT_EQ(workshop.m_subscribedItems[1]->m_details.m_nPublishedFileId, ours);
 }
 
-TEST_F(SteamWorkshopTest, ACreatedItemIsAuthoredAtOnceWithoutAnEvent)
-{
+TEST_F(SteamWorkshopTest, ACreatedItemIsAuthoredAtOnceWithoutAnEvent) {
     SteamWorkshop& workshop = StartWorkshop();
     ASSERT_TRUE(TickUntil([&] { return !m_events->authoredSizes.empty(); }));
     auto item = workshop.CreateItem();

@@ -8,32 +8,36 @@
 
 #include <cstdlib>
 
-namespace
-{
-class TwoProcessLobbyTest : public OnlineTestSession
-{
+namespace {
+class TwoProcessLobbyTest : public OnlineTestSession {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         OnlineTestSession::SetUp();
         StartService();
-        m_service->m_onLobbyEntered = [this](const std::shared_ptr<LobbyData>& lobby) { m_entered.push_back(lobby); };
-        m_service->m_onLobbyListUpdated = [this] { ++m_listUpdates; };
-        m_service->m_onGameStarting = [this](const std::shared_ptr<LobbyData>& lobby) { m_started.push_back(lobby); };
+        m_service->m_onLobbyEntered = [this](const std::shared_ptr<LobbyData>& lobby) {
+            m_entered.push_back(lobby);
+        };
+        m_service->m_onLobbyListUpdated = [this] {
+            ++m_listUpdates;
+        };
+        m_service->m_onGameStarting = [this](const std::shared_ptr<LobbyData>& lobby) {
+            m_started.push_back(lobby);
+        };
     }
 
     // Starts the peer as Bob and waits until it hosts its lobby; returns the lobby's id.
-    uint64 StartHostingPeer()
-    {
-        m_peer = std::make_unique<LobbyPeerProcess>(LobbyPeerProcess::Variables{
-            {"BRIX_STEAM_ACCOUNT", std::to_string(kBob)}, {"BRIX_STEAM_DATA_DIR", m_dataDirectory},
-            {"SteamAppId", std::to_string(kApp)}});
+    uint64 StartHostingPeer() {
+        m_peer =
+            std::make_unique<LobbyPeerProcess>(LobbyPeerProcess::Variables{{"BRIX_STEAM_ACCOUNT", std::to_string(kBob)},
+                                                                           {"BRIX_STEAM_DATA_DIR", m_dataDirectory},
+                                                                           {"SteamAppId", std::to_string(kApp)}});
         return std::strtoull(m_peer->WaitForLine("HOSTING ", Ticker()).c_str(), nullptr, 10);
     }
 
-    std::function<void()> Ticker()
-    {
-        return [this] { m_service->Tick(); };
+    std::function<void()> Ticker() {
+        return [this] {
+            m_service->Tick();
+        };
     }
 
     static uint64 IdOf(AccountID_t account) { return CSteamID::FromAccountID(account).ConvertToUint64(); }
@@ -43,10 +47,9 @@ protected:
     std::vector<std::shared_ptr<LobbyData>> m_started;
     int m_listUpdates = 0;
 };
-} // namespace
+}  // namespace
 
-TEST_F(TwoProcessLobbyTest, ListsJoinsChatsAndSeesTheGameStart)
-{
+TEST_F(TwoProcessLobbyTest, ListsJoinsChatsAndSeesTheGameStart) {
     const uint64 lobbyId = StartHostingPeer();
     ASSERT_NE(lobbyId, 0u) << m_peer->GetOutput();
 
@@ -83,8 +86,7 @@ TEST_F(TwoProcessLobbyTest, ListsJoinsChatsAndSeesTheGameStart)
     EXPECT_EQ(LogText().find("Warning"), std::string::npos) << LogText();
 }
 
-TEST_F(TwoProcessLobbyTest, AcceptsAnInvitation)
-{
+TEST_F(TwoProcessLobbyTest, AcceptsAnInvitation) {
     const uint64 lobbyId = StartHostingPeer();
     ASSERT_NE(lobbyId, 0u);
     ASSERT_EQ(Admin({"invite", std::to_string(kAlice), std::to_string(lobbyId)}), 0);
@@ -98,8 +100,7 @@ TEST_F(TwoProcessLobbyTest, AcceptsAnInvitation)
     EXPECT_GE(CountInLog("OnLobbyDataUpdate callback hit\n"), 1u);
 }
 
-TEST_F(TwoProcessLobbyTest, OfTwoMembersWithOneNameOnlyTheFirstIsListed)
-{
+TEST_F(TwoProcessLobbyTest, OfTwoMembersWithOneNameOnlyTheFirstIsListed) {
     ASSERT_EQ(Admin({"setup-account", std::to_string(kBob), "Alice"}), 0);
     const uint64 lobbyId = StartHostingPeer();
     ASSERT_NE(lobbyId, 0u);

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(DebuggerTest, SimulationAnswersPresenceCountsBreaksAndCollectsOutput)
-{
+TEST(DebuggerTest, SimulationAnswersPresenceCountsBreaksAndCollectsOutput) {
     Debugger::Simulation simulation(true);
     EXPECT_TRUE(Debugger::IsPresent());
     Debugger::Break();
@@ -14,8 +13,7 @@ TEST(DebuggerTest, SimulationAnswersPresenceCountsBreaksAndCollectsOutput)
     EXPECT_EQ(simulation.GetOutput(), "one two");
 }
 
-TEST(DebuggerTest, SimulationsNestAndRestoreTheOuterOne)
-{
+TEST(DebuggerTest, SimulationsNestAndRestoreTheOuterOne) {
     Debugger::Simulation outer(true);
     {
         Debugger::Simulation inner(false);
@@ -27,10 +25,8 @@ TEST(DebuggerTest, SimulationsNestAndRestoreTheOuterOne)
     EXPECT_EQ(outer.GetOutput(), "");
 }
 
-TEST(DebuggerTest, BreakWithoutADebuggerReturns)
-{
-    if (Debugger::IsPresent())
-    {
+TEST(DebuggerTest, BreakWithoutADebuggerReturns) {
+    if (Debugger::IsPresent()) {
         GTEST_SKIP() << "running under a debugger";
     }
     Debugger::Break();

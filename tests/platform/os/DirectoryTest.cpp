@@ -7,8 +7,7 @@
 
 #include <algorithm>
 
-TEST(DirectoryTest, CreatesOneLevelOnly)
-{
+TEST(DirectoryTest, CreatesOneLevelOnly) {
     ScratchDirectory scratch;
     EXPECT_TRUE(Directory::Create(scratch.Path("a")));
     EXPECT_TRUE(std::filesystem::is_directory(scratch.Path("a")));
@@ -16,8 +15,7 @@ TEST(DirectoryTest, CreatesOneLevelOnly)
     EXPECT_FALSE(Directory::Create(scratch.Path("missing/b")));
 }
 
-TEST(DirectoryTest, CreatesPrivateDirectoriesWithMode0700)
-{
+TEST(DirectoryTest, CreatesPrivateDirectoriesWithMode0700) {
     ScratchDirectory scratch;
     ASSERT_TRUE(Directory::CreatePrivate(scratch.Path("private")));
     struct stat info;
@@ -25,8 +23,7 @@ TEST(DirectoryTest, CreatesPrivateDirectoriesWithMode0700)
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
 
-TEST(DirectoryTest, ListsEntriesWithTheirKindAndLinks)
-{
+TEST(DirectoryTest, ListsEntriesWithTheirKindAndLinks) {
     ScratchDirectory scratch;
     scratch.WriteFile("a.map", "x");
     scratch.WriteFile(".hidden", "x");
@@ -48,8 +45,7 @@ TEST(DirectoryTest, ListsEntriesWithTheirKindAndLinks)
     EXPECT_FALSE(entries[3].isLink);
 }
 
-TEST(DirectoryTest, AMissingDirectoryListsAsEmpty)
-{
+TEST(DirectoryTest, AMissingDirectoryListsAsEmpty) {
     ScratchDirectory scratch;
     std::vector<DirectoryEntry> entries{{"stale", false, false}};
     EXPECT_FALSE(Directory::List(scratch.Path("missing"), entries));

@@ -4,14 +4,12 @@
 
 #include <gtest/gtest.h>
 
-TEST(FileAttributesTest, TellsFilesDirectoriesAndMissingPathsApart)
-{
+TEST(FileAttributesTest, TellsFilesDirectoriesAndMissingPathsApart) {
     ScratchDirectory scratch;
     const std::string file = scratch.WriteFile("a.map", "x");
     std::filesystem::create_directory(scratch.Path("sub"));
     std::filesystem::create_symlink(scratch.Path("sub"), scratch.Path("link"));
-    struct Case
-    {
+    struct Case {
         std::string path;
         bool exists;
         bool isDirectory;
@@ -23,15 +21,13 @@ TEST(FileAttributesTest, TellsFilesDirectoriesAndMissingPathsApart)
         {scratch.Path("missing"), false, false},
         {"", false, false},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         EXPECT_EQ(FileAttributes::Exists(c.path), c.exists) << c.path;
         EXPECT_EQ(FileAttributes::IsDirectory(c.path), c.isDirectory) << c.path;
     }
 }
 
-TEST(FileAttributesTest, ReadOnlyCanBeSetAndCleared)
-{
+TEST(FileAttributesTest, ReadOnlyCanBeSetAndCleared) {
     ScratchDirectory scratch;
     const std::string file = scratch.WriteFile("a.map", "x");
     EXPECT_FALSE(FileAttributes::IsReadOnly(file));

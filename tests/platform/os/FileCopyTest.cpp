@@ -6,8 +6,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(FileCopyTest, CopiesTheBytesToANewFile)
-{
+TEST(FileCopyTest, CopiesTheBytesToANewFile) {
     ScratchDirectory scratch;
     const std::string bytes("map\r\n\0data", 10);
     const std::string source = scratch.WriteFile("level.map", bytes);
@@ -17,16 +16,14 @@ TEST(FileCopyTest, CopiesTheBytesToANewFile)
 
 // A file on another file system whose size reads as 0, as under /proc: the kernel cannot copy it
 // for us, so the copy must read it.
-TEST(FileCopyTest, CopiesAFileThatReportsNoSize)
-{
+TEST(FileCopyTest, CopiesAFileThatReportsNoSize) {
     ScratchDirectory scratch;
     ASSERT_TRUE(FileCopy::CopyReplacingTarget("/proc/version", scratch.Path("version.txt")));
     EXPECT_FALSE(ScratchDirectory::ReadFile(scratch.Path("version.txt")).empty());
     EXPECT_EQ(ScratchDirectory::ReadFile(scratch.Path("version.txt")), ScratchDirectory::ReadFile("/proc/version"));
 }
 
-TEST(FileCopyTest, ReplacesAReadOnlyTarget)
-{
+TEST(FileCopyTest, ReplacesAReadOnlyTarget) {
     ScratchDirectory scratch;
     const std::string source = scratch.WriteFile("new.map", "new");
     const std::string target = scratch.WriteFile("old.map", "old and longer");
@@ -35,8 +32,7 @@ TEST(FileCopyTest, ReplacesAReadOnlyTarget)
     EXPECT_EQ(ScratchDirectory::ReadFile(target), "new");
 }
 
-TEST(FileCopyTest, ReplacesALinkAtTheTargetWithoutWritingThroughIt)
-{
+TEST(FileCopyTest, ReplacesALinkAtTheTargetWithoutWritingThroughIt) {
     ScratchDirectory scratch;
     const std::string source = scratch.WriteFile("new.map", "new");
     const std::string elsewhere = scratch.WriteFile("elsewhere.txt", "keep");
@@ -47,13 +43,11 @@ TEST(FileCopyTest, ReplacesALinkAtTheTargetWithoutWritingThroughIt)
     EXPECT_EQ(ScratchDirectory::ReadFile(elsewhere), "keep");
 }
 
-TEST(FileCopyTest, FailsWithoutTouchingTheTarget)
-{
+TEST(FileCopyTest, FailsWithoutTouchingTheTarget) {
     ScratchDirectory scratch;
     const std::string target = scratch.WriteFile("target.map", "old");
     std::filesystem::create_directory(scratch.Path("folder"));
-    struct Case
-    {
+    struct Case {
         std::string source;
         std::string target;
         std::string error;
@@ -63,8 +57,7 @@ TEST(FileCopyTest, FailsWithoutTouchingTheTarget)
         {scratch.Path("folder"), target, "( 21 ) Is a directory"},
         {target, scratch.Path("no/such/dir/x.map"), "( 2 ) No such file or directory"},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         EXPECT_FALSE(FileCopy::CopyReplacingTarget(c.source, c.target)) << c.source;
         EXPECT_EQ(LastError::GetText(), c.error) << c.source;
         EXPECT_EQ(ScratchDirectory::ReadFile(target), "old");

@@ -5,22 +5,18 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-namespace
-{
-bool Write(const std::string& path, const std::string& contents)
-{
+namespace {
+bool Write(const std::string& path, const std::string& contents) {
     return FileWriter::ReplaceContents(path, contents.data(), contents.size());
 }
 
-unsigned ModeOf(const std::string& path)
-{
+unsigned ModeOf(const std::string& path) {
     struct stat info;
     return stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
-}
+}  // namespace
 
-TEST(FileWriterTest, CreatesAndReplacesFilesByteForByte)
-{
+TEST(FileWriterTest, CreatesAndReplacesFilesByteForByte) {
     ScratchDirectory scratch;
     const std::string path = scratch.Path("data.txt");
     ASSERT_TRUE(Write(path, "first line\r\nsecond"));
@@ -32,8 +28,7 @@ TEST(FileWriterTest, CreatesAndReplacesFilesByteForByte)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.Path()), {}), 1);
 }
 
-TEST(FileWriterTest, KeepsThePermissionsOfAnExistingFile)
-{
+TEST(FileWriterTest, KeepsThePermissionsOfAnExistingFile) {
     ScratchDirectory scratch;
     const std::string path = scratch.WriteFile("data.txt", "old");
     chmod(path.c_str(), 0640);
@@ -41,8 +36,7 @@ TEST(FileWriterTest, KeepsThePermissionsOfAnExistingFile)
     EXPECT_EQ(ModeOf(path), 0640u);
 }
 
-TEST(FileWriterTest, WritesThroughALinkToTheFileItNames)
-{
+TEST(FileWriterTest, WritesThroughALinkToTheFileItNames) {
     ScratchDirectory scratch;
     const std::string real = scratch.WriteFile("real.def", "old");
     std::filesystem::create_symlink(real, scratch.Path("link.def"));
@@ -51,8 +45,7 @@ TEST(FileWriterTest, WritesThroughALinkToTheFileItNames)
     EXPECT_EQ(ScratchDirectory::ReadFile(real), "new");
 }
 
-TEST(FileWriterTest, FailsWhenTheDirectoryIsMissing)
-{
+TEST(FileWriterTest, FailsWhenTheDirectoryIsMissing) {
     ScratchDirectory scratch;
     EXPECT_FALSE(Write(scratch.Path("missing/data.txt"), "x"));
 }

@@ -4,8 +4,7 @@
 
 #include <cerrno>
 
-TEST(LastErrorTest, DescribesTheCodeInParenthesesBeforeTheSystemText)
-{
+TEST(LastErrorTest, DescribesTheCodeInParenthesesBeforeTheSystemText) {
     EXPECT_EQ(LastError::Describe(ENOENT), "( 2 ) No such file or directory");
     EXPECT_EQ(LastError::Describe(EACCES), "( 13 ) Permission denied");
     errno = EEXIST;

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(MessageBoxTest, InterceptionRecordsEveryBoxAndAnswersIt)
-{
+TEST(MessageBoxTest, InterceptionRecordsEveryBoxAndAnswersIt) {
     MessageBox::Interception interception(MessageBoxResult::No);
     EXPECT_EQ(MessageBox::Show("Please enter a title.", "Verification Error"), MessageBoxResult::No);
     interception.SetAnswer(MessageBoxResult::Yes);
@@ -16,13 +15,13 @@ TEST(MessageBoxTest, InterceptionRecordsEveryBoxAndAnswersIt)
     EXPECT_EQ(interception.GetRequests()[1].buttons, MessageBoxButtons::YesNo);
 }
 
-TEST(MessageBoxTest, InterceptionRestoresThePreviousHandler)
-{
+TEST(MessageBoxTest, InterceptionRestoresThePreviousHandler) {
     int outerCalls = 0;
-    MessageBox::Handler previous = MessageBox::SetHandler([&](const std::string&, const std::string&, MessageBoxButtons) {
-        ++outerCalls;
-        return MessageBoxResult::Cancel;
-    });
+    MessageBox::Handler previous =
+        MessageBox::SetHandler([&](const std::string&, const std::string&, MessageBoxButtons) {
+            ++outerCalls;
+            return MessageBoxResult::Cancel;
+        });
     {
         MessageBox::Interception interception;
         MessageBox::Show("inner", "Message");
@@ -33,25 +32,25 @@ TEST(MessageBoxTest, InterceptionRestoresThePreviousHandler)
     MessageBox::SetHandler(std::move(previous));
 }
 
-TEST(MessageBoxTest, AHandlerInstalledDuringAnInterceptionDoesNotTakeItsBoxes)
-{
+TEST(MessageBoxTest, AHandlerInstalledDuringAnInterceptionDoesNotTakeItsBoxes) {
     MessageBox::Interception interception;
     int handlerCalls = 0;
-    MessageBox::Handler previous = MessageBox::SetHandler([&](const std::string&, const std::string&, MessageBoxButtons) {
-        ++handlerCalls;
-        return MessageBoxResult::Cancel;
-    });
+    MessageBox::Handler previous =
+        MessageBox::SetHandler([&](const std::string&, const std::string&, MessageBoxButtons) {
+            ++handlerCalls;
+            return MessageBoxResult::Cancel;
+        });
     EXPECT_EQ(MessageBox::Show("during start-up", "Error"), MessageBoxResult::Ok);
     EXPECT_EQ(handlerCalls, 0);
     EXPECT_EQ(interception.GetRequests().size(), 1u);
     MessageBox::SetHandler(std::move(previous));
 }
 
-TEST(MessageBoxTest, WithoutAHandlerTheBoxIsAnsweredWithItsFirstButton)
-{
+TEST(MessageBoxTest, WithoutAHandlerTheBoxIsAnsweredWithItsFirstButton) {
     MessageBox::Handler previous = MessageBox::SetHandler(nullptr);
     testing::internal::CaptureStderr();
-    EXPECT_EQ(MessageBox::Show("Could not initialize steam.", "Error", MessageBoxButtons::YesNoCancel), MessageBoxResult::Yes);
+    EXPECT_EQ(MessageBox::Show("Could not initialize steam.", "Error", MessageBoxButtons::YesNoCancel),
+              MessageBoxResult::Yes);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "[Error] Could not initialize steam.\n");
     MessageBox::SetHandler(std::move(previous));
 

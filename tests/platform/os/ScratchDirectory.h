@@ -7,30 +7,24 @@
 #include <fstream>
 #include <string>
 
-class ScratchDirectory
-{
+class ScratchDirectory {
 public:
-    enum class Enter
-    {
+    enum class Enter {
         No,
         Yes,
     };
 
-    explicit ScratchDirectory(Enter enter = Enter::No)
-    {
+    explicit ScratchDirectory(Enter enter = Enter::No) {
         std::string pattern = (std::filesystem::temp_directory_path() / "tessel-test-XXXXXX").string();
         m_path = mkdtemp(pattern.data());
-        if (enter == Enter::Yes)
-        {
+        if (enter == Enter::Yes) {
             m_previousWorkingDirectory = std::filesystem::current_path();
             std::filesystem::current_path(m_path);
         }
     }
 
-    ~ScratchDirectory()
-    {
-        if (!m_previousWorkingDirectory.empty())
-        {
+    ~ScratchDirectory() {
+        if (!m_previousWorkingDirectory.empty()) {
             std::filesystem::current_path(m_previousWorkingDirectory);
         }
         std::error_code ignored;
@@ -41,20 +35,15 @@ public:
     ScratchDirectory& operator=(const ScratchDirectory&) = delete;
 
     // The absolute path of a name inside the directory (the directory itself for "").
-    std::string Path(const std::string& name = "") const
-    {
-        return name.empty() ? m_path : m_path + "/" + name;
-    }
+    std::string Path(const std::string& name = "") const { return name.empty() ? m_path : m_path + "/" + name; }
 
     // Writes a file inside the directory and returns its absolute path.
-    std::string WriteFile(const std::string& name, const std::string& contents) const
-    {
+    std::string WriteFile(const std::string& name, const std::string& contents) const {
         std::ofstream(Path(name), std::ios::binary) << contents;
         return Path(name);
     }
 
-    static std::string ReadFile(const std::string& path)
-    {
+    static std::string ReadFile(const std::string& path) {
         std::ifstream file(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }

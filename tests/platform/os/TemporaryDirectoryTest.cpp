@@ -8,29 +8,21 @@
 
 #include <optional>
 
-namespace
-{
+namespace {
 // Points TMPDIR at a scratch directory for the test and puts the old value back.
-class TemporaryDirectoryTest : public testing::Test
-{
+class TemporaryDirectoryTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        if (const char* previous = std::getenv("TMPDIR"))
-        {
+    void SetUp() override {
+        if (const char* previous = std::getenv("TMPDIR")) {
             m_previous = previous;
         }
         setenv("TMPDIR", m_base.Path().c_str(), 1);
     }
 
-    void TearDown() override
-    {
-        if (m_previous)
-        {
+    void TearDown() override {
+        if (m_previous) {
             setenv("TMPDIR", m_previous->c_str(), 1);
-        }
-        else
-        {
+        } else {
             unsetenv("TMPDIR");
         }
     }
@@ -41,15 +33,13 @@ protected:
     std::optional<std::string> m_previous;
 };
 
-unsigned ModeOf(const std::string& path)
-{
+unsigned ModeOf(const std::string& path) {
     struct stat info;
     return lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
-}
+}  // namespace
 
-TEST_F(TemporaryDirectoryTest, CreatesAPrivateDirectoryOfTheUser)
-{
+TEST_F(TemporaryDirectoryTest, CreatesAPrivateDirectoryOfTheUser) {
     EXPECT_EQ(TemporaryDirectory::GetPath(), ExpectedPath() + "/");
     EXPECT_TRUE(std::filesystem::is_directory(ExpectedPath()));
     EXPECT_EQ(ModeOf(ExpectedPath()), 0700u);
@@ -57,16 +47,14 @@ TEST_F(TemporaryDirectoryTest, CreatesAPrivateDirectoryOfTheUser)
     EXPECT_EQ(TemporaryDirectory::GetPath(), ExpectedPath() + "/");
 }
 
-TEST_F(TemporaryDirectoryTest, NarrowsTheModeOfAnExistingDirectory)
-{
+TEST_F(TemporaryDirectoryTest, NarrowsTheModeOfAnExistingDirectory) {
     std::filesystem::create_directory(ExpectedPath());
     chmod(ExpectedPath().c_str(), 0777);
     EXPECT_EQ(TemporaryDirectory::GetPath(), ExpectedPath() + "/");
     EXPECT_EQ(ModeOf(ExpectedPath()), 0700u);
 }
 
-TEST_F(TemporaryDirectoryTest, RefusesALinkOrAFileInItsPlace)
-{
+TEST_F(TemporaryDirectoryTest, RefusesALinkOrAFileInItsPlace) {
     std::filesystem::create_directory(m_base.Path("elsewhere"));
     std::filesystem::create_directory_symlink(m_base.Path("elsewhere"), ExpectedPath());
     EXPECT_EQ(TemporaryDirectory::GetPath(), "");
@@ -76,8 +64,7 @@ TEST_F(TemporaryDirectoryTest, RefusesALinkOrAFileInItsPlace)
     EXPECT_EQ(TemporaryDirectory::GetPath(), "");
 }
 
-TEST_F(TemporaryDirectoryTest, FallsBackToTmpWhenTmpdirIsNotAbsolute)
-{
+TEST_F(TemporaryDirectoryTest, FallsBackToTmpWhenTmpdirIsNotAbsolute) {
     setenv("TMPDIR", "relative", 1);
     EXPECT_EQ(TemporaryDirectory::GetPath(), "/tmp/tessel-" + std::to_string(geteuid()) + "/");
 }

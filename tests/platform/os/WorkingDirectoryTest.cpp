@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(WorkingDirectoryTest, SetsAndReadsTheCurrentDirectory)
-{
+TEST(WorkingDirectoryTest, SetsAndReadsTheCurrentDirectory) {
     const std::string original = WorkingDirectory::Get();
     ASSERT_FALSE(original.empty());
     {

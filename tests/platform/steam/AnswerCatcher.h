@@ -5,15 +5,15 @@
 
 template <class Record>
 struct AnswerCatcher {
-  CCallResult<AnswerCatcher, Record> call;
-  int count = 0;
-  Record record{};
-  bool ioFailure = false;
+    CCallResult<AnswerCatcher, Record> call;
+    int count = 0;
+    Record record{};
+    bool ioFailure = false;
 
-  void Bind(SteamAPICall_t handle) { call.Set(handle, this, &AnswerCatcher::OnAnswer); }
-  void OnAnswer(Record* answer, bool failed) {
-    ++count;
-    record = *answer;
-    ioFailure = failed;
-  }
+    void Bind(SteamAPICall_t handle) { call.Set(handle, this, &AnswerCatcher::OnAnswer); }
+    void OnAnswer(Record* answer, bool failed) {
+        ++count;
+        record = *answer;
+        ioFailure = failed;
+    }
 };

@@ -7,8 +7,8 @@
 
 template <class Record>
 struct NotificationCatcher {
-  CCallback<NotificationCatcher, Record> callback{this, &NotificationCatcher::OnNotification};
-  std::vector<Record> records;
+    CCallback<NotificationCatcher, Record> callback{this, &NotificationCatcher::OnNotification};
+    std::vector<Record> records;
 
-  void OnNotification(Record* record) { records.push_back(*record); }
+    void OnNotification(Record* record) { records.push_back(*record); }
 };

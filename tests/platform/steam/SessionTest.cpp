@@ -4,10 +4,10 @@
 #include "platform/steam/AccountStore.h"
 #include "platform/steam/Store.h"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace {
 
@@ -16,114 +16,115 @@ class SessionTest : public SteamTestSession {};
 // Runs a test body in another working directory and comes back.
 class WorkingDirectory {
 public:
-  explicit WorkingDirectory(const std::string& path) : m_previous(std::filesystem::current_path()) {
-    std::filesystem::current_path(path);
-  }
-  ~WorkingDirectory() { std::filesystem::current_path(m_previous); }
+    explicit WorkingDirectory(const std::string& path) : m_previous(std::filesystem::current_path()) {
+        std::filesystem::current_path(path);
+    }
+    ~WorkingDirectory() { std::filesystem::current_path(m_previous); }
 
 private:
-  std::filesystem::path m_previous;
+    std::filesystem::path m_previous;
 };
 
 TEST_F(SessionTest, AccessorsAreNullUntilTheSessionStartsAndAfterItEnds) {
-  EXPECT_EQ(SteamUGC(), nullptr);
-  EXPECT_EQ(SteamUser(), nullptr);
-  ASSERT_TRUE(StartSession());
-  EXPECT_NE(SteamUGC(), nullptr);
-  EXPECT_NE(SteamMatchmaking(), nullptr);
-  EXPECT_NE(SteamApps(), nullptr);
-  SteamAPI_Shutdown();
-  EXPECT_EQ(SteamUtils(), nullptr);
-  EXPECT_EQ(SteamFriends(), nullptr);
-  ASSERT_TRUE(StartSession());
+    EXPECT_EQ(SteamUGC(), nullptr);
+    EXPECT_EQ(SteamUser(), nullptr);
+    ASSERT_TRUE(StartSession());
+    EXPECT_NE(SteamUGC(), nullptr);
+    EXPECT_NE(SteamMatchmaking(), nullptr);
+    EXPECT_NE(SteamApps(), nullptr);
+    SteamAPI_Shutdown();
+    EXPECT_EQ(SteamUtils(), nullptr);
+    EXPECT_EQ(SteamFriends(), nullptr);
+    ASSERT_TRUE(StartSession());
 }
 
 TEST_F(SessionTest, DoesNotStartWhenTheLocalClientIsNotSetUp) {
-  const std::string empty = WorkPath("nothing-here");
-  setenv("BRIX_STEAM_DATA_DIR", empty.c_str(), 1);
-  EXPECT_FALSE(StartSession());
-  EXPECT_EQ(SteamUGC(), nullptr);
-  EXPECT_FALSE(std::filesystem::exists(empty));
+    const std::string empty = WorkPath("nothing-here");
+    setenv("BRIX_STEAM_DATA_DIR", empty.c_str(), 1);
+    EXPECT_FALSE(StartSession());
+    EXPECT_EQ(SteamUGC(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(empty));
 }
 
 TEST_F(SessionTest, DoesNotStartForAnAccountThatIsNotSetUp) {
-  setenv("BRIX_STEAM_ACCOUNT", "99", 1);
-  EXPECT_FALSE(StartSession());
-  setenv("BRIX_STEAM_ACCOUNT", "Bob", 1);
-  EXPECT_FALSE(StartSession());
+    setenv("BRIX_STEAM_ACCOUNT", "99", 1);
+    EXPECT_FALSE(StartSession());
+    setenv("BRIX_STEAM_ACCOUNT", "Bob", 1);
+    EXPECT_FALSE(StartSession());
 }
 
 TEST_F(SessionTest, TakesTheAppIdFromTheEnvironmentOrFromSteamAppIdFile) {
-  const std::string folder = WorkPath("game");
-  std::filesystem::create_directories(folder);
-  WorkingDirectory inGame(folder);
-  unsetenv("SteamAppId");
-  EXPECT_FALSE(StartSession()) << "no app id anywhere";
+    const std::string folder = WorkPath("game");
+    std::filesystem::create_directories(folder);
+    WorkingDirectory inGame(folder);
+    unsetenv("SteamAppId");
+    EXPECT_FALSE(StartSession()) << "no app id anywhere";
 
-  std::ofstream(folder + "/steam_appid.txt") << "  not-a-number\n";
-  EXPECT_FALSE(StartSession());
-  std::ofstream(folder + "/steam_appid.txt") << "  731\n";
-  ASSERT_TRUE(StartSession());
-  EXPECT_EQ(SteamUtils()->GetAppID(), 731u);
-  SteamAPI_Shutdown();
+    std::ofstream(folder + "/steam_appid.txt") << "  not-a-number\n";
+    EXPECT_FALSE(StartSession());
+    std::ofstream(folder + "/steam_appid.txt") << "  731\n";
+    ASSERT_TRUE(StartSession());
+    EXPECT_EQ(SteamUtils()->GetAppID(), 731u);
+    SteamAPI_Shutdown();
 
-  setenv("SteamAppId", "4000", 1);
-  ASSERT_TRUE(StartSession());
-  EXPECT_EQ(SteamUtils()->GetAppID(), 4000u);
+    setenv("SteamAppId", "4000", 1);
+    ASSERT_TRUE(StartSession());
+    EXPECT_EQ(SteamUtils()->GetAppID(), 4000u);
 }
 
 TEST_F(SessionTest, ReportsTheAccountItRunsAs) {
-  setenv("BRIX_STEAM_ACCOUNT", "2", 1);
-  ASSERT_TRUE(StartSession());
-  EXPECT_TRUE(SteamUser()->BLoggedOn());
-  const CSteamID me = SteamUser()->GetSteamID();
-  EXPECT_EQ(me.GetAccountID(), k_bob);
-  EXPECT_TRUE(me.IsUser());
-  EXPECT_STREQ(SteamFriends()->GetPersonaName(), "Bob");
-  EXPECT_STREQ(SteamFriends()->GetFriendPersonaName(CSteamID::FromAccountID(k_alice)), "Alice");
-  EXPECT_STREQ(SteamFriends()->GetFriendPersonaName(CSteamID::FromAccountID(77)), "[unknown]");
-  EXPECT_STREQ(SteamFriends()->GetFriendPersonaName(CSteamID()), "[unknown]");
-  EXPECT_STREQ(SteamApps()->GetCurrentGameLanguage(), "english");
-  SteamUtils()->SetOverlayNotificationPosition(k_EPositionTopRight);
-  SteamFriends()->ActivateGameOverlay("LobbyInvite");
+    setenv("BRIX_STEAM_ACCOUNT", "2", 1);
+    ASSERT_TRUE(StartSession());
+    EXPECT_TRUE(SteamUser()->BLoggedOn());
+    const CSteamID me = SteamUser()->GetSteamID();
+    EXPECT_EQ(me.GetAccountID(), k_bob);
+    EXPECT_TRUE(me.IsUser());
+    EXPECT_STREQ(SteamFriends()->GetPersonaName(), "Bob");
+    EXPECT_STREQ(SteamFriends()->GetFriendPersonaName(CSteamID::FromAccountID(k_alice)), "Alice");
+    EXPECT_STREQ(SteamFriends()->GetFriendPersonaName(CSteamID::FromAccountID(77)), "[unknown]");
+    EXPECT_STREQ(SteamFriends()->GetFriendPersonaName(CSteamID()), "[unknown]");
+    EXPECT_STREQ(SteamApps()->GetCurrentGameLanguage(), "english");
+    SteamUtils()->SetOverlayNotificationPosition(k_EPositionTopRight);
+    SteamFriends()->ActivateGameOverlay("LobbyInvite");
 }
 
 TEST_F(SessionTest, SignedOutAccountStartsButEveryRequestAnswersNotLoggedOn) {
-  {
-    steamlocal::Store store;
-    ASSERT_TRUE(store.Open(m_dataDirectory, false));
-    ASSERT_TRUE(steamlocal::AccountStore(store).SetSignedIn(k_alice, false));
-  }
-  ASSERT_TRUE(StartSession());
-  EXPECT_FALSE(SteamUser()->BLoggedOn());
-  EXPECT_EQ(SteamUser()->GetSteamID().GetAccountID(), k_alice);
+    {
+        steamlocal::Store store;
+        ASSERT_TRUE(store.Open(m_dataDirectory, false));
+        ASSERT_TRUE(steamlocal::AccountStore(store).SetSignedIn(k_alice, false));
+    }
+    ASSERT_TRUE(StartSession());
+    EXPECT_FALSE(SteamUser()->BLoggedOn());
+    EXPECT_EQ(SteamUser()->GetSteamID().GetAccountID(), k_alice);
 
-  AnswerCatcher<CreateItemResult_t> created;
-  created.Bind(SteamUGC()->CreateItem(k_app, k_EWorkshopFileTypeCommunity));
-  AnswerCatcher<SteamUGCQueryCompleted_t> queried;
-  queried.Bind(SteamUGC()->SendQueryUGCRequest(SteamUGC()->CreateQueryUserUGCRequest(
-      k_alice, k_EUserUGCList_Published, k_EUGCMatchingUGCType_Items, k_EUserUGCListSortOrder_TitleAsc, k_app, k_app, 1)));
-  AnswerCatcher<SteamUGCRequestUGCDetailsResult_t> details;
-  details.Bind(SteamUGC()->RequestUGCDetails(4294967297ull, 60));
-  AnswerCatcher<LobbyCreated_t> lobby;
-  lobby.Bind(SteamMatchmaking()->CreateLobby(k_ELobbyTypePublic, 4));
-  AnswerCatcher<LobbyMatchList_t> list;
-  list.Bind(SteamMatchmaking()->RequestLobbyList());
-  Pump(1);
-  EXPECT_EQ(created.record.m_eResult, k_EResultNotLoggedOn);
-  EXPECT_EQ(queried.record.m_eResult, k_EResultNotLoggedOn);
-  EXPECT_EQ(details.record.m_details.m_eResult, k_EResultNotLoggedOn);
-  EXPECT_EQ(lobby.record.m_eResult, k_EResultNotLoggedOn);
-  EXPECT_EQ(list.count, 1);
-  EXPECT_TRUE(list.ioFailure);
-  EXPECT_EQ(SteamUGC()->GetNumSubscribedItems(), 0u);
+    AnswerCatcher<CreateItemResult_t> created;
+    created.Bind(SteamUGC()->CreateItem(k_app, k_EWorkshopFileTypeCommunity));
+    AnswerCatcher<SteamUGCQueryCompleted_t> queried;
+    queried.Bind(SteamUGC()->SendQueryUGCRequest(
+        SteamUGC()->CreateQueryUserUGCRequest(k_alice, k_EUserUGCList_Published, k_EUGCMatchingUGCType_Items,
+                                              k_EUserUGCListSortOrder_TitleAsc, k_app, k_app, 1)));
+    AnswerCatcher<SteamUGCRequestUGCDetailsResult_t> details;
+    details.Bind(SteamUGC()->RequestUGCDetails(4294967297ull, 60));
+    AnswerCatcher<LobbyCreated_t> lobby;
+    lobby.Bind(SteamMatchmaking()->CreateLobby(k_ELobbyTypePublic, 4));
+    AnswerCatcher<LobbyMatchList_t> list;
+    list.Bind(SteamMatchmaking()->RequestLobbyList());
+    Pump(1);
+    EXPECT_EQ(created.record.m_eResult, k_EResultNotLoggedOn);
+    EXPECT_EQ(queried.record.m_eResult, k_EResultNotLoggedOn);
+    EXPECT_EQ(details.record.m_details.m_eResult, k_EResultNotLoggedOn);
+    EXPECT_EQ(lobby.record.m_eResult, k_EResultNotLoggedOn);
+    EXPECT_EQ(list.count, 1);
+    EXPECT_TRUE(list.ioFailure);
+    EXPECT_EQ(SteamUGC()->GetNumSubscribedItems(), 0u);
 
-  {
-    steamlocal::Store store;
-    ASSERT_TRUE(store.Open(m_dataDirectory, false));
-    ASSERT_TRUE(steamlocal::AccountStore(store).SetSignedIn(k_alice, true));
-  }
-  EXPECT_TRUE(PumpUntil([] { return SteamUser()->BLoggedOn(); })) << "signing in reaches a running process";
+    {
+        steamlocal::Store store;
+        ASSERT_TRUE(store.Open(m_dataDirectory, false));
+        ASSERT_TRUE(steamlocal::AccountStore(store).SetSignedIn(k_alice, true));
+    }
+    EXPECT_TRUE(PumpUntil([] { return SteamUser()->BLoggedOn(); })) << "signing in reaches a running process";
 }
 
-}
+}  // namespace
