@@ -36,8 +36,9 @@ public:
     ~EventDetail() override {
         DisconnectAll();
         if (m_storage != nullptr && m_storage->raiseDepth > 0) {
+            // The raise in progress frees the storage when it unwinds.
             m_storage->orphaned = true;
-            m_storage.release();
+            static_cast<void>(m_storage.release());
         }
     }
 
