@@ -8,6 +8,7 @@
 #include "engine/objects/ObjectSystem.h"
 #include "engine/steam/CreateOnlineService.h"
 #include "engine/steam/OnlineService.h"
+#include "engine/steam/OnlineServiceSteam.h"
 #include "platform/os/MessageBox.h"
 #include "platform/os/PerformanceCounter.h"
 #include "uploader/WorkshopUploaderTool.h"
@@ -45,9 +46,9 @@ void StartUp() {
     wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
     wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
     LoadXrcDirectory("xrc");
-    auto* tool = new WorkshopUploaderTool();
+    auto* tool = new WorkshopUploaderTool(g_onlineServiceSteam->GetWorkshop());
     WxWorkshopUploaderFrame* frame = tool->GetUploaderFrame();
-    if (!frame || !frame->m_workshopItemList) {
+    if (!frame || !frame->IsLoaded()) {
         // Without its window the program can do nothing, and nothing would ever end it.
         MessageBox::Show(
             "The uploader window could not be loaded. The working directory must hold the "

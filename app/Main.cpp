@@ -1,8 +1,11 @@
-// The program's entry point: starts the toolkit, then runs the engine's main loop.
+// The program's entry point: starts the toolkit, then runs the engine's main loop; or, when the
+// first argument is a command ("list", "publish", "help"), runs that command without the toolkit.
 #include "app/MainLoop.h"
 
+#include "app/CommandLineMode.h"
 #include "app/QuitSignals.h"
 #include "engine/base/Log.h"
+#include "uploader/UploaderCommandLine.h"
 
 #include <cstdlib>
 
@@ -42,6 +45,9 @@ void ReportToolkitAssertion(const wxString& file, int line, const wxString&, con
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before anything of the toolkit runs: a command needs no display.
+    if (argc > 1 && IsUploaderCommand(argv[1]))
+        return RunCommandLineMode(argc, argv);
     // The tool draws nothing with OpenGL; without this GTK probes GL when it opens the display,
     // which doubles the start-up time and memory under a software renderer.
     setenv("GDK_GL", "disable", 0);

@@ -38,6 +38,22 @@ std::string QuotePath(const std::string& path) {
     return quoted;
 }
 
+// Where the line starting at `start` ends: the first newline outside quotes, where inside quotes
+// a backslash escapes the next character as the line reader decodes it (so an escaped quote
+// does not close the quotes), or the end of the text.
+std::size_t LineEnd(const std::string& text, std::size_t start) {
+    bool quoted = false;
+    for (std::size_t i = start; i < text.size(); ++i) {
+        if (text[i] == '\n' && !quoted)
+            return i;
+        if (text[i] == '"')
+            quoted = !quoted;
+        else if (text[i] == '\\' && quoted)
+            ++i;
+    }
+    return text.size();
+}
+
 // The standard unsigned conversion: leading blanks and a sign allowed, trailing text ignored;
 // anything that is not a number, or out of range, gives 0.
 uint64_t ParseId(const std::string& token) {
@@ -71,9 +87,16 @@ void SaveUploaderData(const ItemPathsMap& itemPaths) {
 
 void LoadUploaderData(ItemPathsMap& itemPaths) {
     std::vector<char> bytes = ReadWholeFile(kDataFileName);
-    Parser parser(std::string(bytes.begin(), bytes.end()), "BrixWorkshopUploaderData", "\n", PARSER_KEEP_QUOTES);
-    while (parser.GetPosition() < parser.GetTextLength())
-        ParseUploaderDataLine(parser.NextToken(), itemPaths);
+    ParseUploaderData(std::string(bytes.begin(), bytes.end()), itemPaths);
+}
+
+void ParseUploaderData(const std::string& text, ItemPathsMap& itemPaths) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = LineEnd(text, start);
+        ParseUploaderDataLine(text.substr(start, end - start), itemPaths);
+        start = end + 1;
+    }
 }
 
 void ParseUploaderDataLine(const std::string& line, ItemPathsMap& itemPaths) {

@@ -19,6 +19,9 @@ void LoadUploaderData(ItemPathsMap& itemPaths);
 // logged as a warning and the entries of this run are lost.
 void SaveUploaderData(const ItemPathsMap& itemPaths);
 
+// Reads the text of a data file into itemPaths, line by line.
+void ParseUploaderData(const std::string& text, ItemPathsMap& itemPaths);
+
 // Reads one line of the file into itemPaths; a later line for the same id overwrites.
 void ParseUploaderDataLine(const std::string& line, ItemPathsMap& itemPaths);
 

@@ -4,13 +4,13 @@
 #include "wx/EditorToolRegistry.h"
 #include "wx/WxFrame.h"
 
-WxFrame* CreateWorkshopUploaderFrame(WxWorkshopUploaderFrame*& uploaderFrame) {
-    uploaderFrame = new WxWorkshopUploaderFrame();
+WxFrame* CreateWorkshopUploaderFrame(SteamWorkshop& workshop, WxWorkshopUploaderFrame*& uploaderFrame) {
+    uploaderFrame = new WxWorkshopUploaderFrame(workshop);
     return uploaderFrame;
 }
 
-WorkshopUploaderTool::WorkshopUploaderTool(FrameFactory createFrame) {
-    m_frame = createFrame(m_uploaderFrame);
+WorkshopUploaderTool::WorkshopUploaderTool(SteamWorkshop& workshop, FrameFactory createFrame) {
+    m_frame = createFrame(workshop, m_uploaderFrame);
     if (m_frame != nullptr) {
         m_frame->m_closed.Connect(this, MakeDelegate<&WorkshopUploaderTool::OnFrameClosed>(this));
         m_frame->m_destroyed.Connect(this, MakeDelegate<&WorkshopUploaderTool::OnFrameDestroyed>(this));

@@ -8,19 +8,20 @@
 
 #include "wx/EditorTool.h"
 
+class SteamWorkshop;
 class WxFrame;
 class WxWorkshopUploaderFrame;
 
-// Creates and shows the uploader window. Returns the window as the WxFrame it is and sets
-// uploaderFrame to it; both null when no window object could be made.
-WxFrame* CreateWorkshopUploaderFrame(WxWorkshopUploaderFrame*& uploaderFrame);
+// Creates and shows the uploader window on the given Workshop. Returns the window as the WxFrame
+// it is and sets uploaderFrame to it; both null when no window object could be made.
+WxFrame* CreateWorkshopUploaderFrame(SteamWorkshop& workshop, WxWorkshopUploaderFrame*& uploaderFrame);
 
 class WorkshopUploaderTool : public EditorTool {
 public:
-    using FrameFactory = WxFrame* (*)(WxWorkshopUploaderFrame*& uploaderFrame);
+    using FrameFactory = WxFrame* (*)(SteamWorkshop& workshop, WxWorkshopUploaderFrame*& uploaderFrame);
 
-    // The factory makes the window; tests hand in one of their own.
-    explicit WorkshopUploaderTool(FrameFactory createFrame = CreateWorkshopUploaderFrame);
+    // The factory makes the window on the Workshop; tests hand in one of their own.
+    explicit WorkshopUploaderTool(SteamWorkshop& workshop, FrameFactory createFrame = CreateWorkshopUploaderFrame);
 
     // The uploader window as created; kept after the window has gone (never dereference it then).
     WxWorkshopUploaderFrame* GetUploaderFrame() const { return m_uploaderFrame; }

@@ -1,16 +1,9 @@
 #include "uploader/WxWorkshopUploaderFrame.h"
 
 #include "engine/base/Log.h"
-#include "engine/steam/FormatSteamError.h"
-#include "engine/steam/OnlineServiceSteam.h"
 #include "engine/steam/SteamWorkshop.h"
 #include "engine/steam/SteamWorkshopItem.h"
-#include "engine/steam/WorkshopItemUpdate.h"
-#include "platform/os/FileAttributes.h"
-#include "platform/os/FileSize.h"
 #include "platform/os/MessageBox.h"
-#include "platform/steam/steam_api.h"
-#include "uploader/UploadFolder.h"
 #include "uploader/UploaderData.h"
 #include "wx/ProgramIcon.h"
 
@@ -19,9 +12,8 @@
 #include <wx/xrc/xmlres.h>
 
 namespace {
-const char* const kCommunityHost = "steamcommunity.com";
 const int kOrdinaryVisibilityCount = 3;
-const uint64_t kMaxPreviewBytes = 1024 * 1024;
+const int kUnlistedVisibility = 3;
 
 std::string ToEngineText(const wxString& text) {
     return std::string(text.utf8_str());
@@ -29,15 +21,6 @@ std::string ToEngineText(const wxString& text) {
 
 wxString ToToolkitText(const std::string& text) {
     return wxString::FromUTF8(text.c_str());
-}
-
-SteamWorkshop& Workshop() {
-    return g_onlineServiceSteam->GetWorkshop();
-}
-
-// The authored items as they are now; the rows of the list map onto this copy.
-std::vector<std::shared_ptr<SteamWorkshopItem>> CopyAuthoredItems() {
-    return Workshop().m_authoredItems;
 }
 
 // The item of list row n (row 0 is "Create New"), or null when the row denotes no item.
@@ -56,9 +39,16 @@ template <class Control>
 Control* FindControl(wxWindow* frame, const char* name) {
     return dynamic_cast<Control*>(frame->FindWindow(XRCID(name)));
 }
+
+// The publisher's own texts go through the toolkit's translation lookup; the platform's error
+// texts are shown as the platform gives them.
+std::string Translated(const std::string& text, bool translate) {
+    return translate ? ToEngineText(wxGetTranslation(ToToolkitText(text))) : text;
+}
 }  // namespace
 
-WxWorkshopUploaderFrame::WxWorkshopUploaderFrame() : WxFrame("BrixWorkshopUploader") {
+WxWorkshopUploaderFrame::WxWorkshopUploaderFrame(SteamWorkshop& workshop)
+    : WxFrame("BrixWorkshopUploader"), m_workshop(workshop), m_publisher(workshop) {
     LoadUploaderData(m_itemPaths);
     m_closed.Connect(this, MakeDelegate<&WxWorkshopUploaderFrame::OnClosedSaveData>(this));
     LookUpControls();
@@ -69,7 +59,8 @@ WxWorkshopUploaderFrame::WxWorkshopUploaderFrame() : WxFrame("BrixWorkshopUpload
     SetIcon(
         LoadProgramIcon(wxSize(wxSystemSettings::GetMetric(wxSYS_ICON_X), wxSystemSettings::GetMetric(wxSYS_ICON_Y))));
     RefreshItemList();
-    Workshop().m_authoredItemsChanged.Connect(this, MakeDelegate<&WxWorkshopUploaderFrame::RefreshItemList>(this));
+    m_workshop.m_authoredItemsChanged.Connect(this, MakeDelegate<&WxWorkshopUploaderFrame::RefreshItemList>(this));
+    m_publisher.m_finished.Connect(this, MakeDelegate<&WxWorkshopUploaderFrame::OnPublished>(this));
     wxCommandEvent noSelection;
     OnItemSelected(noSelection);
     Show();
@@ -105,15 +96,19 @@ void WxWorkshopUploaderFrame::BindControls() {
             picker->GetTextCtrl()->Bind(wxEVT_TEXT, &WxWorkshopUploaderFrame::OnPathChanged, this);
 }
 
+void WxWorkshopUploaderFrame::OnClosedSaveData() {
+    SaveUploaderData(m_itemPaths);
+}
+
 void WxWorkshopUploaderFrame::RefreshItemList() {
     if (!m_workshopItemList)
         return;
     int remembered = m_workshopItemList->GetSelection();
     m_workshopItemList->Clear();
     m_workshopItemList->Append(_("Create New"));
-    auto items = CopyAuthoredItems();
+    auto items = m_workshop.m_authoredItems;
     for (const auto& item : items) {
-        const SteamUGCDetails_t& details = item->m_details;
+        const auto& details = item->m_details;
         std::string label = "(" + std::to_string(details.m_nPublishedFileId) + ") " + details.m_rgchTitle;
         m_workshopItemList->Append(ToToolkitText(label));
     }
@@ -125,29 +120,31 @@ void WxWorkshopUploaderFrame::OnItemSelected(wxCommandEvent&) {
     int row = m_workshopItemList->GetSelection();
     if (m_changeNoteText)
         m_changeNoteText->Enable(row != 0);
-    if (row != 0) {
-        if (auto item = ItemOfRow(CopyAuthoredItems(), row))
-            ShowItem(*item);
-        return;
-    }
+    if (row == 0)
+        ShowNewItem();
+    else if (auto item = ItemOfRow(m_workshop.m_authoredItems, row))
+        ShowItem(*item);
+}
+
+void WxWorkshopUploaderFrame::ShowNewItem() {
     m_titleText->Clear();
     m_descriptionText->Clear();
     ShowVisibility(0);
     m_mapFilePath->SetPath(wxEmptyString);
     m_previewImageFilePath->SetPath(wxEmptyString);
     m_changeNoteText->Clear();
-    m_steamWorkshopLink->SetURL(ToToolkitText(GetMyWorkshopFilesUrl()));
+    m_steamWorkshopLink->SetURL(ToToolkitText(m_workshop.GetMyWorkshopFilesUrl()));
 }
 
 void WxWorkshopUploaderFrame::ShowItem(const SteamWorkshopItem& item) {
-    const SteamUGCDetails_t& details = item.m_details;
+    const auto& details = item.m_details;
     m_titleText->ChangeValue(ToToolkitText(details.m_rgchTitle));
     m_descriptionText->ChangeValue(ToToolkitText(details.m_rgchDescription));
     ShowVisibility(details.m_eVisibility);
     const ItemPaths& paths = m_itemPaths[details.m_nPublishedFileId];
     m_mapFilePath->SetPath(ToToolkitText(paths.mapFilePath));
     m_previewImageFilePath->SetPath(ToToolkitText(paths.previewImageFilePath));
-    m_steamWorkshopLink->SetURL(ToToolkitText(GetItemPageUrl(item)));
+    m_steamWorkshopLink->SetURL(ToToolkitText(m_workshop.GetItemPageUrl(details.m_nPublishedFileId)));
 }
 
 // Shows an ordinary visibility as its own choice, and any other platform value (such as
@@ -161,7 +158,7 @@ void WxWorkshopUploaderFrame::ShowVisibility(int visibility) {
     if (extraChoice >= kOrdinaryVisibilityCount) {
         m_extraVisibility = ordinary ? -1 : visibility;
         if (!ordinary)
-            m_visibilityRadioBox->SetString(extraChoice, visibility == k_ERemoteStoragePublishedFileVisibilityUnlisted
+            m_visibilityRadioBox->SetString(extraChoice, visibility == kUnlistedVisibility
                                                              ? _("Unlisted")
                                                              : wxString::Format(_("Other (%d)"), visibility));
         m_visibilityRadioBox->Show(extraChoice, !ordinary);
@@ -177,7 +174,7 @@ int WxWorkshopUploaderFrame::GetSelectedVisibility() const {
 }
 
 void WxWorkshopUploaderFrame::OnPathChanged(wxCommandEvent&) {
-    auto item = ItemOfRow(CopyAuthoredItems(), m_workshopItemList->GetSelection());
+    auto item = ItemOfRow(m_workshop.m_authoredItems, m_workshopItemList->GetSelection());
     if (!item)
         return;
     ItemPaths& paths = m_itemPaths[item->m_details.m_nPublishedFileId];
@@ -185,19 +182,32 @@ void WxWorkshopUploaderFrame::OnPathChanged(wxCommandEvent&) {
     paths.previewImageFilePath = ToEngineText(PathOf(m_previewImageFilePath));
 }
 
-std::string WxWorkshopUploaderFrame::GetMyWorkshopFilesUrl() const {
-    return std::string("http://") + kCommunityHost + "/profiles/" +
-           std::to_string(SteamUser()->GetSteamID().ConvertToUint64()) +
-           "/myworkshopfiles/?appid=" + std::to_string(SteamUtils()->GetAppID());
+void WxWorkshopUploaderFrame::OnUploadClicked(wxCommandEvent&) {
+    BeginBusy();
+    int row = m_workshopItemList->GetSelection();
+    std::shared_ptr<SteamWorkshopItem> item;
+    if (row != 0) {
+        item = ItemOfRow(m_workshop.m_authoredItems, row);
+        if (!item) {
+            EndBusy();
+            return;
+        }
+    }
+    m_publisher.Publish(ReadFields(), item);
 }
 
-std::string WxWorkshopUploaderFrame::GetItemPageUrl(const SteamWorkshopItem& item) const {
-    return std::string("http://") + kCommunityHost +
-           "/sharedfiles/filedetails/?id=" + std::to_string(item.m_details.m_nPublishedFileId);
-}
-
-void WxWorkshopUploaderFrame::OnClosedSaveData() {
-    SaveUploaderData(m_itemPaths);
+// Every field as shown; the change note only while its field is enabled (an existing item is
+// selected), so a new item gets the publisher's initial note.
+ItemFields WxWorkshopUploaderFrame::ReadFields() const {
+    ItemFields fields;
+    fields.title = ToEngineText(m_titleText->GetValue());
+    fields.description = ToEngineText(m_descriptionText->GetValue());
+    fields.visibility = GetSelectedVisibility();
+    if (m_changeNoteText->IsThisEnabled())
+        fields.changeNote = ToEngineText(m_changeNoteText->GetValue());
+    fields.mapFilePath = ToEngineText(PathOf(m_mapFilePath));
+    fields.previewFilePath = ToEngineText(PathOf(m_previewImageFilePath));
+    return fields;
 }
 
 void WxWorkshopUploaderFrame::BeginBusy() {
@@ -212,141 +222,49 @@ void WxWorkshopUploaderFrame::EndBusy() {
     m_windowDisabler.reset();
 }
 
-void WxWorkshopUploaderFrame::OnUploadClicked(wxCommandEvent&) {
-    BeginBusy();
-    int row = m_workshopItemList->GetSelection();
-    if (row == 0) {
-        if (!ValidateFields())
-            return;
-        std::shared_ptr<SteamWorkshopItem> item = Workshop().CreateItem();
-        item->m_itemCreated.Connect(this, MakeDelegate<&WxWorkshopUploaderFrame::OnNewItemCreated>(this));
-        return;
-    }
-    std::shared_ptr<SteamWorkshopItem> item = ItemOfRow(CopyAuthoredItems(), row);
-    if (!item) {
+void WxWorkshopUploaderFrame::OnPublished(const PublishOutcome& outcome) {
+    if (outcome.result == PublishResult::Published) {
+        if (outcome.createdItem) {
+            RefreshItemList();
+            SelectItemRow(*outcome.item);
+        }
         EndBusy();
-        return;
-    }
-    if (!item->m_valid) {
-        // An item whose creation failed has no Workshop id: the platform would never answer.
-        EndBusy();
-        MessageBox::Show(ToEngineText(_("This item was never created on the Workshop, so it cannot be updated. "
-                                        "Select \"Create New\" to publish the map again.")),
-                         ToEngineText(_("Update Error")));
-        return;
-    }
-    UpdateExistingItem(*item);
-}
-
-void WxWorkshopUploaderFrame::UpdateExistingItem(SteamWorkshopItem& item) {
-    if (!ValidateFields())
-        return;
-    SubmitItem(item);
-    item.m_itemUpdated.Connect(this, MakeDelegate<&WxWorkshopUploaderFrame::OnItemUpdated>(this));
-}
-
-bool WxWorkshopUploaderFrame::ValidateFields() {
-    std::string mapPath = ToEngineText(PathOf(m_mapFilePath));
-    std::string previewPath = ToEngineText(PathOf(m_previewImageFilePath));
-    if (m_titleText->GetValue().empty())
-        ShowVerificationError(_("Please enter a title for the workshop item."), m_titleText);
-    else if (m_descriptionText->GetValue().empty())
-        ShowVerificationError(_("Please enter a description for the workshop item."), m_descriptionText);
-    else if (m_changeNoteText->IsThisEnabled() && m_changeNoteText->GetValue().empty())
-        ShowVerificationError(_("Please enter a change note for the workshop item."), m_changeNoteText);
-    else if (mapPath.empty() || !FileAttributes::Exists(mapPath))
-        ShowVerificationError(_("Please provide a valid map file for the workshop item."), m_mapFilePath);
-    else if (previewPath.empty() || !FileAttributes::Exists(previewPath))
-        ShowVerificationError(_("Please provide a valid preview image file with a size that is 1 MB or under "
-                                "for the workshop item."),
-                              m_previewImageFilePath);
-    else if (FileSize::Of(previewPath).value_or(0) > kMaxPreviewBytes)
-        ShowVerificationError(_("Preview image can't be larger than 1 MB."), nullptr);
-    else
-        return true;
-    return false;
-}
-
-void WxWorkshopUploaderFrame::ShowVerificationError(const wxString& message, wxWindow* focus) {
-    EndBusy();
-    MessageBox::Show(ToEngineText(message), ToEngineText(_("Verification Error")));
-    if (focus)
-        focus->SetFocus();
-}
-
-void WxWorkshopUploaderFrame::SubmitItem(SteamWorkshopItem& item) {
-    std::string changeNote =
-        m_changeNoteText->IsThisEnabled() ? ToEngineText(m_changeNoteText->GetValue()) : "Initial creation update.";
-    std::string folder = CopyMapToUploadFolder(item);
-    if (!folder.empty()) {
-        item.SubmitUpdate(MakeItemUpdate(folder), changeNote);
         return;
     }
     EndBusy();
-    MessageBox::Show(ToEngineText(_("Error copying map file to temp directory for upload.")), "Message");
+    bool translate = outcome.result != PublishResult::PlatformFailed;
+    std::string caption =
+        outcome.result == PublishResult::CopyFailed ? outcome.caption : Translated(outcome.caption, translate);
+    MessageBox::Show(Translated(outcome.message, translate), caption);
+    if (outcome.result == PublishResult::InvalidField)
+        if (wxWindow* control = ControlOf(outcome.field))
+            control->SetFocus();
 }
 
-std::string WxWorkshopUploaderFrame::CopyMapToUploadFolder(const SteamWorkshopItem& item) {
-    return UploadFolder::PrepareWithMap(item.m_details.m_nPublishedFileId, ToEngineText(PathOf(m_mapFilePath)));
-}
-
-WorkshopItemUpdate WxWorkshopUploaderFrame::MakeItemUpdate(const std::string& uploadFolder) const {
-    WorkshopItemUpdate update;
-    update.title = ToEngineText(m_titleText->GetValue());
-    update.description = ToEngineText(m_descriptionText->GetValue());
-    update.visibility = GetSelectedVisibility();
-    update.contentFolder = uploadFolder;
-    update.previewFile = ToEngineText(PathOf(m_previewImageFilePath));
-    return update;
-}
-
-void WxWorkshopUploaderFrame::OnNewItemCreated(SteamWorkshopItem& item, int result) {
-    if (result != k_EResultOK) {
-        EndBusy();
-        ShowSteamError(result, "Creation Error", "Failed to create item.");
-        return;
-    }
-    SubmitItem(item);
-    item.m_itemUpdated.Connect(this, MakeDelegate<&WxWorkshopUploaderFrame::OnNewItemUpdated>(this));
-}
-
-void WxWorkshopUploaderFrame::OnNewItemUpdated(SteamWorkshopItem& item, int result) {
-    item.m_itemUpdated.Disconnect(this, MakeDelegate<&WxWorkshopUploaderFrame::OnNewItemUpdated>(this));
-    if (result != k_EResultOK) {
-        EndBusy();
-        ShowSteamError(result, "Creation Error", "Failed to update item after creation.");
-        return;
-    }
-    item.m_detailsReceived.Connect(this, MakeDelegate<&WxWorkshopUploaderFrame::OnNewItemDetailsReceived>(this));
-}
-
-void WxWorkshopUploaderFrame::OnNewItemDetailsReceived(SteamWorkshopItem& item, int) {
-    item.m_detailsReceived.Disconnect(this, MakeDelegate<&WxWorkshopUploaderFrame::OnNewItemDetailsReceived>(this));
-    RefreshItemList();
-    auto items = CopyAuthoredItems();
+// Selects the item's own row; raises no selection event, so the fields keep their contents.
+void WxWorkshopUploaderFrame::SelectItemRow(const SteamWorkshopItem& item) {
+    const auto& items = m_workshop.m_authoredItems;
     for (size_t i = 0; i < items.size(); ++i)
         if (items[i].get() == &item) {
             m_workshopItemList->SetSelection(static_cast<int>(i) + 1);
-            break;
+            return;
         }
-    EndBusy();
 }
 
-void WxWorkshopUploaderFrame::OnItemUpdated(SteamWorkshopItem& item, int result) {
-    item.m_itemUpdated.Disconnect(this, MakeDelegate<&WxWorkshopUploaderFrame::OnItemUpdated>(this));
-    if (result != k_EResultOK) {
-        EndBusy();
-        ShowSteamError(result, "Update Error", "Failed to update item.");
-        return;
+wxWindow* WxWorkshopUploaderFrame::ControlOf(ItemField field) const {
+    switch (field) {
+        case ItemField::Title:
+            return m_titleText;
+        case ItemField::Description:
+            return m_descriptionText;
+        case ItemField::ChangeNote:
+            return m_changeNoteText;
+        case ItemField::Map:
+            return m_mapFilePath;
+        case ItemField::Preview:
+            return m_previewImageFilePath;
+        case ItemField::None:
+            break;
     }
-    item.m_detailsReceived.Connect(this, MakeDelegate<&WxWorkshopUploaderFrame::OnItemDetailsReceived>(this));
-}
-
-void WxWorkshopUploaderFrame::OnItemDetailsReceived(SteamWorkshopItem& item, int) {
-    item.m_detailsReceived.Disconnect(this, MakeDelegate<&WxWorkshopUploaderFrame::OnItemDetailsReceived>(this));
-    EndBusy();
-}
-
-void WxWorkshopUploaderFrame::ShowSteamError(int result, const std::string& caption, const std::string& message) {
-    MessageBox::Show(FormatSteamError(message, result), caption);
+    return nullptr;
 }

@@ -3,16 +3,18 @@
 // Lists the Workshop items the signed-in user has published for this game under a first row
 // "Create New", shows the selected item's title, description, visibility and the local map and
 // preview paths remembered for it, links to the item's (or the user's) Workshop page, and
-// uploads: it checks the fields, creates the item first when it is new, copies the map alone into
-// the item's upload folder and submits it with the texts, visibility, preview and a change note.
-// While an upload runs every window is disabled behind a busy message; the platform's answers
-// arrive as SteamWorkshopItem events inside later engine ticks. Failures are message boxes.
+// publishes the fields through an ItemPublisher when the upload button is pressed. While a
+// publication runs every window is disabled behind a busy message; its outcome ends the busy
+// state, and a failure is shown in a message box.
 //
-// The toolkit owns the window and its controls; the control pointers below do not own them.
+// The window reaches the Workshop only through the SteamWorkshop it is given. The toolkit owns
+// the window and its controls; the control pointers below do not own them. Tests reach the
+// window through its controls, found by their XRC names.
 #pragma once
 
 #include "engine/events/EventReceiver.h"
 #include "uploader/ItemPaths.h"
+#include "uploader/ItemPublisher.h"
 #include "wx/WxFrame.h"
 
 #include <memory>
@@ -27,41 +29,45 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+class SteamWorkshop;
 class SteamWorkshopItem;
-struct WorkshopItemUpdate;
 
 class WxWorkshopUploaderFrame : public WxFrame, public EventReceiver {
 public:
-    WxWorkshopUploaderFrame();
+    explicit WxWorkshopUploaderFrame(SteamWorkshop& workshop);
     ~WxWorkshopUploaderFrame() override;
+
+    // False when the layout did not provide the item list: the window cannot work then.
+    bool IsLoaded() const { return m_workshopItemList != nullptr; }
+    // True while a publication runs (the windows are disabled behind the busy message).
+    bool IsBusy() const { return m_busyInfo != nullptr; }
 
     // Rebuilds the list from the authored items, keeping the selected row while it still
     // denotes an item row, else selecting "Create New". Raises no selection event.
     void RefreshItemList();
+
+private:
+    void LookUpControls();
+    void BindControls();
+    void OnClosedSaveData();
+
     void OnItemSelected(wxCommandEvent& event);
+    void ShowNewItem();
     void ShowItem(const SteamWorkshopItem& item);
+    void ShowVisibility(int visibility);
+    int GetSelectedVisibility() const;
     void OnPathChanged(wxCommandEvent& event);
 
-    std::string GetMyWorkshopFilesUrl() const;
-    std::string GetItemPageUrl(const SteamWorkshopItem& item) const;
-
     void OnUploadClicked(wxCommandEvent& event);
+    ItemFields ReadFields() const;
     void BeginBusy();
     void EndBusy();
-    bool IsBusy() const { return m_busyInfo != nullptr; }
-    bool ValidateFields();
-    void UpdateExistingItem(SteamWorkshopItem& item);
-    void SubmitItem(SteamWorkshopItem& item);
-    // The folder holding exactly the copied map, or the empty string when the copy failed.
-    std::string CopyMapToUploadFolder(const SteamWorkshopItem& item);
-    WorkshopItemUpdate MakeItemUpdate(const std::string& uploadFolder) const;
+    void OnPublished(const PublishOutcome& outcome);
+    void SelectItemRow(const SteamWorkshopItem& item);
+    wxWindow* ControlOf(ItemField field) const;
 
-    void OnNewItemCreated(SteamWorkshopItem& item, int result);
-    void OnNewItemUpdated(SteamWorkshopItem& item, int result);
-    void OnNewItemDetailsReceived(SteamWorkshopItem& item, int ignored);
-    void OnItemUpdated(SteamWorkshopItem& item, int result);
-    void OnItemDetailsReceived(SteamWorkshopItem& item, int ignored);
-    void ShowSteamError(int result, const std::string& caption, const std::string& message);
+    SteamWorkshop& m_workshop;
+    ItemPublisher m_publisher;
 
     wxListBox* m_workshopItemList = nullptr;
     wxHyperlinkCtrl* m_steamWorkshopLink = nullptr;
@@ -72,14 +78,6 @@ public:
     wxFilePickerCtrl* m_previewImageFilePath = nullptr;
     wxTextCtrl* m_changeNoteText = nullptr;
     wxButton* m_uploadButton = nullptr;
-
-private:
-    void OnClosedSaveData();
-    void LookUpControls();
-    void BindControls();
-    void ShowVisibility(int visibility);
-    int GetSelectedVisibility() const;
-    void ShowVerificationError(const wxString& message, wxWindow* focus);
 
     ItemPathsMap m_itemPaths;
     std::unique_ptr<wxBusyInfo> m_busyInfo;

@@ -38,11 +38,17 @@ OnlineServiceSteam::~OnlineServiceSteam() {
 }
 
 void OnlineServiceSteam::Init() {
-    if (!SteamAPI_Init()) {
+    if (!TryInit()) {
         MessageBox::Show("Could not initialize steam.  Make sure the steam client is running.", "Error",
                          MessageBoxButtons::Ok);
         // Nothing else may run: no shut-down sequence, no saving, no core dump.
         std::_Exit(EXIT_FAILURE);
+    }
+}
+
+bool OnlineServiceSteam::TryInit() {
+    if (!SteamAPI_Init()) {
+        return false;
     }
     if (ISteamUtils* utils = SteamUtils()) {
         utils->SetOverlayNotificationPosition(k_EPositionTopRight);
@@ -53,6 +59,7 @@ void OnlineServiceSteam::Init() {
     }
     m_initialised = true;
     m_workshop.LoadItems();
+    return true;
 }
 
 void OnlineServiceSteam::Tick() {
@@ -97,8 +104,8 @@ void OnlineServiceSteam::CreateLobby(const LobbySettings& settings) {
 
 bool OnlineServiceSteam::HostLobby(const std::shared_ptr<LobbyData>& lobby) {
     const auto steamLobby = AsSteamLobby(lobby);
-    ASSERT(steamLobby);
-    if (!m_initialised || !steamLobby) {
+    ASSERT_OR_RETURN(steamLobby, false);
+    if (!m_initialised) {
         return false;
     }
     if (m_lobbyCreatedCall.IsActive()) {
@@ -116,11 +123,12 @@ bool OnlineServiceSteam::HostLobby(const std::shared_ptr<LobbyData>& lobby) {
 
 bool OnlineServiceSteam::StartLobby(const std::shared_ptr<LobbyData>& lobby) {
     const auto steamLobby = AsSteamLobby(lobby);
-    ASSERT(steamLobby);
-    if (!m_initialised || !steamLobby) {
+    ASSERT_OR_RETURN(steamLobby, false);
+    if (!m_initialised) {
         return false;
     }
-    SteamMatchmaking()->SetLobbyGameServer(CSteamID(steamLobby->m_lobbyId), 0, 0, CSteamID(GetOwnSteamID()));
+    SteamMatchmaking()->SetLobbyGameServer(CSteamID(static_cast<uint64>(steamLobby->m_lobbyId)), 0, 0,
+                                           CSteamID(GetOwnSteamID()));
     return true;
 }
 
@@ -129,7 +137,7 @@ bool OnlineServiceSteam::LeaveLobby() {
     if (!m_initialised || !current) {
         return false;
     }
-    SteamMatchmaking()->LeaveLobby(CSteamID(current->m_lobbyId));
+    SteamMatchmaking()->LeaveLobby(CSteamID(static_cast<uint64>(current->m_lobbyId)));
     return true;
 }
 
@@ -142,7 +150,7 @@ void OnlineServiceSteam::SendChatMessage(const std::string& text) {
     if (!m_initialised || !current) {
         return;
     }
-    if (!SteamMatchmaking()->SendLobbyChatMsg(CSteamID(current->m_lobbyId), text.data(),
+    if (!SteamMatchmaking()->SendLobbyChatMsg(CSteamID(static_cast<uint64>(current->m_lobbyId)), text.data(),
                                               static_cast<int>(text.size()))) {
         LogWarningLine("Could not send chat message to lobby %llu.", current->m_lobbyId);
         return;
@@ -172,11 +180,11 @@ std::string OnlineServiceSteam::GetDefaultLobbyName() {
 
 bool OnlineServiceSteam::JoinLobby(const std::shared_ptr<LobbyData>& lobby) {
     const auto steamLobby = AsSteamLobby(lobby);
-    ASSERT(steamLobby);
-    if (!m_initialised || !steamLobby || m_lobbyEnterCall.IsActive()) {
+    ASSERT_OR_RETURN(steamLobby, false);
+    if (!m_initialised || m_lobbyEnterCall.IsActive()) {
         return false;
     }
-    m_lobbyEnterCall.Set(SteamMatchmaking()->JoinLobby(CSteamID(steamLobby->m_lobbyId)), this,
+    m_lobbyEnterCall.Set(SteamMatchmaking()->JoinLobby(CSteamID(static_cast<uint64>(steamLobby->m_lobbyId))), this,
                          &OnlineServiceSteam::OnLobbyEntered);
     m_gameStarted = false;
     return true;

@@ -23,7 +23,7 @@
 #include "engine/steam/LobbyDataSteam.h"
 #include "engine/steam/OnlineService.h"
 #include "engine/steam/SteamWorkshop.h"
-#include "platform/steam/steam_api.h"
+#include "steam/steam_api.h"
 
 class OnlineServiceSteam : public OnlineService, public EventReceiver {
 public:
@@ -41,6 +41,9 @@ public:
     void ShowInviteDialog() override;
     std::string GetDefaultLobbyName() override;
     void Init() override;
+    // Init without the message box and the exit: false, with nothing started, when the Steam
+    // client cannot be reached (for callers without a user interface, which report it themselves).
+    bool TryInit();
     void Shutdown() override {}
     bool JoinLobby(const std::shared_ptr<LobbyData>& lobby) override;
     bool RequestLobbyList() override;

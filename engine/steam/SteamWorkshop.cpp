@@ -6,6 +6,8 @@
 #include <algorithm>
 
 namespace {
+const char* const kCommunityHost = "steamcommunity.com";
+
 void ReleaseQuery(UGCQueryHandle_t& handle) {
     ISteamUGC* ugc = SteamUGC();
     if (handle != k_UGCQueryHandleInvalid && ugc) {
@@ -88,6 +90,22 @@ std::shared_ptr<SteamWorkshopItem> SteamWorkshop::CreateItem() {
     return item;
 }
 
+AppId_t SteamWorkshop::GetAppId() const {
+    ISteamUtils* utils = SteamUtils();
+    return utils ? utils->GetAppID() : k_uAppIdInvalid;
+}
+
+std::string SteamWorkshop::GetMyWorkshopFilesUrl() const {
+    ISteamUser* user = SteamUser();
+    const uint64 steamId = user ? user->GetSteamID().ConvertToUint64() : 0;
+    return std::string("http://") + kCommunityHost + "/profiles/" + std::to_string(steamId) +
+           "/myworkshopfiles/?appid=" + std::to_string(GetAppId());
+}
+
+std::string SteamWorkshop::GetItemPageUrl(PublishedFileId_t publishedFileId) const {
+    return std::string("http://") + kCommunityHost + "/sharedfiles/filedetails/?id=" + std::to_string(publishedFileId);
+}
+
 void SteamWorkshop::OnSubscribedItemsQueryCompleted(SteamUGCQueryCompleted_t* result, bool ioFailure) {
     const int code = CallResultCode(result->m_eResult, ioFailure);
     if (code != k_EResultOK) {
@@ -106,6 +124,7 @@ void SteamWorkshop::OnAuthoredItemsQueryCompleted(SteamUGCQueryCompleted_t* resu
         LogWarningLine("Failed trying to load authored items, %u.", code);
         ReleaseQuery(m_authoredQueryHandle);
         m_authoredPages.clear();
+        m_authoredItemsFailed.Raise(code);
         return;
     }
     AppendResults(result->m_handle, result->m_unNumResultsReturned, m_authoredPages);

@@ -10,15 +10,17 @@
 // - m_authoredItems: every item the user has published for this app, in title order (all pages
 //   of the platform's results), then the items created in this run. m_authoredItemsChanged fires
 //   once when the whole query has been appended; CreateItem appends without raising it.
-// A failed query logs a warning and leaves its list as it was, without raising its event.
+// A failed query logs a warning and leaves its list as it was, without raising its changed event;
+// a failed authored query raises m_authoredItemsFailed instead.
 // All answers arrive inside the online service's tick.
 #pragma once
 
 #include "engine/events/Event.h"
 #include "engine/steam/SteamWorkshopItem.h"
-#include "platform/steam/steam_api.h"
+#include "steam/steam_api.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class SteamWorkshop {
@@ -38,10 +40,18 @@ public:
     // its m_itemCreated.
     std::shared_ptr<SteamWorkshopItem> CreateItem();
 
+    // The running game's app id; k_uAppIdInvalid before the platform session has started.
+    AppId_t GetAppId() const;
+    // The web pages of the signed-in user's Workshop items for this game and of one item.
+    std::string GetMyWorkshopFilesUrl() const;
+    std::string GetItemPageUrl(PublishedFileId_t publishedFileId) const;
+
     std::vector<std::shared_ptr<SteamWorkshopItem>> m_subscribedItems;
     std::vector<std::shared_ptr<SteamWorkshopItem>> m_authoredItems;
     Event<void()> m_subscribedItemsChanged;
     Event<void()> m_authoredItemsChanged;
+    // Raised with the platform's result code when a query of the authored items failed.
+    Event<void(int)> m_authoredItemsFailed;
 
 private:
     void SendAuthoredQuery(uint32 page);

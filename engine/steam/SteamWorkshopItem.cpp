@@ -35,11 +35,16 @@ void SteamWorkshopItem::SubmitUpdate(const WorkshopItemUpdate& update, const std
         return;
     }
     const UGCUpdateHandle_t handle = ugc->StartItemUpdate(m_details.m_nConsumerAppID, m_details.m_nPublishedFileId);
-    ugc->SetItemTitle(handle, update.title.c_str());
-    ugc->SetItemDescription(handle, update.description.c_str());
-    ugc->SetItemVisibility(handle, static_cast<ERemoteStoragePublishedFileVisibility>(update.visibility));
-    ugc->SetItemPreview(handle, update.previewFile.c_str());
-    ugc->SetItemContent(handle, update.contentFolder.c_str());
+    if (update.title)
+        ugc->SetItemTitle(handle, update.title->c_str());
+    if (update.description)
+        ugc->SetItemDescription(handle, update.description->c_str());
+    if (update.visibility)
+        ugc->SetItemVisibility(handle, static_cast<ERemoteStoragePublishedFileVisibility>(*update.visibility));
+    if (update.previewFile)
+        ugc->SetItemPreview(handle, update.previewFile->c_str());
+    if (update.contentFolder)
+        ugc->SetItemContent(handle, update.contentFolder->c_str());
     m_submitCall.Set(ugc->SubmitItemUpdate(handle, changeNote.c_str()), this,
                      &SteamWorkshopItem::OnSubmitItemUpdateResult);
     m_updateHandle = handle;

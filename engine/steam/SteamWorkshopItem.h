@@ -20,7 +20,7 @@
 
 #include "engine/events/Event.h"
 #include "engine/steam/WorkshopItemUpdate.h"
-#include "platform/steam/steam_api.h"
+#include "steam/steam_api.h"
 
 #include <string>
 
@@ -32,8 +32,8 @@ public:
     SteamWorkshopItem(const SteamWorkshopItem&) = delete;
     SteamWorkshopItem& operator=(const SteamWorkshopItem&) = delete;
 
-    // Publishes new data for the item with a change note; m_itemUpdated follows. Does nothing
-    // while the item is not valid.
+    // Publishes new data for the item with a change note (fields absent from the update stay as
+    // they are); m_itemUpdated follows. Does nothing while the item is not valid.
     void SubmitUpdate(const WorkshopItemUpdate& update, const std::string& changeNote);
     // Re-reads the item's published data (at most 60 seconds old); m_detailsReceived follows.
     void RequestDetails(PublishedFileId_t publishedFileId);

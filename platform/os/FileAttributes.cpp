@@ -20,6 +20,11 @@ bool FileAttributes::IsDirectory(const std::string& path) {
     return Stat(path, info) && S_ISDIR(info.st_mode);
 }
 
+bool FileAttributes::IsRegularFile(const std::string& path) {
+    struct stat info;
+    return Stat(path, info) && S_ISREG(info.st_mode);
+}
+
 bool FileAttributes::IsReadOnly(const std::string& path) {
     struct stat info;
     return Stat(path, info) && (info.st_mode & kWriteBits) == 0;

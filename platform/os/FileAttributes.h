@@ -14,6 +14,9 @@ public:
 
     static bool IsDirectory(const std::string& path);
 
+    // True for a regular file only: not a directory, FIFO, socket or device. Opens nothing.
+    static bool IsRegularFile(const std::string& path);
+
     static bool IsReadOnly(const std::string& path);
 
     // Gives the owner write permission; false when the path is missing or cannot be changed.

@@ -83,7 +83,9 @@ bool CopyToNewFile(int source, const struct stat& sourceInfo, std::string& tempo
 }  // namespace
 
 bool FileCopy::CopyReplacingTarget(const std::string& source, const std::string& target) {
-    const int from = open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK opening a FIFO waits for a writer; the type is checked right after.
+    // The flag changes nothing for reading a regular file.
+    const int from = open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (from < 0) {
         return false;
     }

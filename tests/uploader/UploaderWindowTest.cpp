@@ -7,12 +7,15 @@
 #include "platform/steam/SteamFaults.h"
 #include "platform/steam/Store.h"
 #include "platform/steam/WorkshopStore.h"
-#include "platform/steam/steam_api.h"
+#include "steam/steam_api.h"
 #include "tests/app/ProgramFixture.h"
+#include "tests/uploader/UploaderWindowControls.h"
 #include "uploader/WxWorkshopUploaderFrame.h"
 
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -28,24 +31,25 @@ protected:
         ProgramFixture::SetUp();
         m_frame = GetFrame();
         ASSERT_NE(m_frame, nullptr);
+        m_ui = UploaderWindowControls(m_frame);
         ASSERT_TRUE(RunUntil([] { return g_onlineServiceSteam != nullptr; }));
     }
 
     // What a user does, through the events the controls raise themselves.
     void SelectRow(int row) {
-        m_frame->m_workshopItemList->SetSelection(row);
-        wxCommandEvent event(wxEVT_LISTBOX, m_frame->m_workshopItemList->GetId());
+        m_ui.m_workshopItemList->SetSelection(row);
+        wxCommandEvent event(wxEVT_LISTBOX, m_ui.m_workshopItemList->GetId());
         event.SetInt(row);
-        event.SetEventObject(m_frame->m_workshopItemList);
-        m_frame->m_workshopItemList->ProcessWindowEvent(event);
+        event.SetEventObject(m_ui.m_workshopItemList);
+        m_ui.m_workshopItemList->ProcessWindowEvent(event);
     }
     static void Type(wxTextCtrl* field, const std::string& text) { field->SetValue(wxString::FromUTF8(text)); }
     static void TypePath(wxFilePickerCtrl* picker, const std::string& path) { Type(picker->GetTextCtrl(), path); }
-    void ChooseVisibility(int index) { m_frame->m_visibilityRadioBox->SetSelection(index); }
+    void ChooseVisibility(int index) { m_ui.m_visibilityRadioBox->SetSelection(index); }
     void ClickUpload() {
-        wxCommandEvent click(wxEVT_BUTTON, m_frame->m_uploadButton->GetId());
-        click.SetEventObject(m_frame->m_uploadButton);
-        m_frame->m_uploadButton->ProcessWindowEvent(click);
+        wxCommandEvent click(wxEVT_BUTTON, m_ui.m_uploadButton->GetId());
+        click.SetEventObject(m_ui.m_uploadButton);
+        m_ui.m_uploadButton->ProcessWindowEvent(click);
     }
     bool WaitWhileBusy() {
         return RunUntil([this] { return !m_frame->IsBusy(); });
@@ -53,11 +57,11 @@ protected:
 
     void FillNewItem(const std::string& title, const std::string& mapName) {
         SelectRow(0);
-        Type(m_frame->m_titleText, title);
-        Type(m_frame->m_descriptionText, "A map of " + title + ".");
+        Type(m_ui.m_titleText, title);
+        Type(m_ui.m_descriptionText, "A map of " + title + ".");
         ChooseVisibility(1);
-        TypePath(m_frame->m_mapFilePath, WritePath("maps/" + mapName, 5000, 'm'));
-        TypePath(m_frame->m_previewImageFilePath, WritePath("maps/preview.png", 2000, 'p'));
+        TypePath(m_ui.m_mapFilePath, WritePath("maps/" + mapName, 5000, 'm'));
+        TypePath(m_ui.m_previewImageFilePath, WritePath("maps/preview.png", 2000, 'p'));
     }
 
     // Publishes a new item through the window and returns its id.
@@ -84,7 +88,7 @@ protected:
     }
     // The names of the files in the item's latest stored content.
     std::vector<std::string> StoredContent(PublishedFileId_t id) {
-        fs::path target = m_directory.GetPath() / ("export-" + std::to_string(id));
+        fs::path target = WorkPath("export-" + std::to_string(id));
         EXPECT_EQ(Admin({"export", std::to_string(id), target.string()}), 0);
         std::vector<std::string> names;
         for (const auto& entry : fs::recursive_directory_iterator(target))
@@ -94,7 +98,7 @@ protected:
     }
 
     const std::vector<MessageBox::Request>& Boxes() const { return m_messageBoxes->GetRequests(); }
-    std::string ListLabel(int row) const { return std::string(m_frame->m_workshopItemList->GetString(row).utf8_str()); }
+    std::string ListLabel(int row) const { return std::string(m_ui.m_workshopItemList->GetString(row).utf8_str()); }
 
     // Saves what the window shows, as a screenshot in "artifacts" beside the test program.
     void SaveScreenshot(const std::string& name) {
@@ -113,14 +117,15 @@ protected:
     }
 
     WxWorkshopUploaderFrame* m_frame = nullptr;
+    UploaderWindowControls m_ui;
 };
 }  // namespace
 
 TEST_F(UploaderWindowTest, PublishesANewMap) {
-    EXPECT_EQ(m_frame->m_workshopItemList->GetCount(), 1u);
+    EXPECT_EQ(m_ui.m_workshopItemList->GetCount(), 1u);
     EXPECT_EQ(ListLabel(0), "Create New");
-    EXPECT_FALSE(m_frame->m_changeNoteText->IsThisEnabled());
-    Type(m_frame->m_changeNoteText, "ignored for a new item");
+    EXPECT_FALSE(m_ui.m_changeNoteText->IsThisEnabled());
+    Type(m_ui.m_changeNoteText, "ignored for a new item");
 
     PublishedFileId_t id = Publish("Castle");
 
@@ -137,9 +142,9 @@ TEST_F(UploaderWindowTest, PublishesANewMap) {
     EXPECT_EQ(versions[0].changeNote, "Initial creation update.");
     EXPECT_EQ(StoredContent(id), std::vector<std::string>{"level.map"});
 
-    ASSERT_EQ(m_frame->m_workshopItemList->GetCount(), 2u);
+    ASSERT_EQ(m_ui.m_workshopItemList->GetCount(), 2u);
     EXPECT_EQ(ListLabel(1), "(" + std::to_string(id) + ") Castle");
-    EXPECT_EQ(m_frame->m_workshopItemList->GetSelection(), 1);
+    EXPECT_EQ(m_ui.m_workshopItemList->GetSelection(), 1);
     EXPECT_TRUE(m_frame->IsEnabled());
     SaveScreenshot("uploader-after-publishing.png");
 }
@@ -147,13 +152,13 @@ TEST_F(UploaderWindowTest, PublishesANewMap) {
 TEST_F(UploaderWindowTest, PublishesANewVersionWithItsChangeNote) {
     PublishedFileId_t id = Publish("Castle", "a.map");
     SelectRow(1);
-    EXPECT_TRUE(m_frame->m_changeNoteText->IsThisEnabled());
-    EXPECT_EQ(m_frame->m_titleText->GetValue(), "Castle");
-    EXPECT_EQ(m_frame->m_visibilityRadioBox->GetSelection(), 1);
-    Type(m_frame->m_titleText, "Castle II");
-    Type(m_frame->m_changeNoteText, "Higher walls.");
-    TypePath(m_frame->m_mapFilePath, WritePath("maps/b.map", 100));
-    TypePath(m_frame->m_previewImageFilePath, WritePath("maps/preview.png", 2000, 'p'));
+    EXPECT_TRUE(m_ui.m_changeNoteText->IsThisEnabled());
+    EXPECT_EQ(m_ui.m_titleText->GetValue(), "Castle");
+    EXPECT_EQ(m_ui.m_visibilityRadioBox->GetSelection(), 1);
+    Type(m_ui.m_titleText, "Castle II");
+    Type(m_ui.m_changeNoteText, "Higher walls.");
+    TypePath(m_ui.m_mapFilePath, WritePath("maps/b.map", 100));
+    TypePath(m_ui.m_previewImageFilePath, WritePath("maps/preview.png", 2000, 'p'));
 
     ClickUpload();
     ASSERT_TRUE(WaitWhileBusy());
@@ -179,22 +184,22 @@ TEST_F(UploaderWindowTest, EachCheckShowsItsMessageAndMovesTheFocus) {
     const Case cases[] = {
         {"title",
          [&] {
-             Type(m_frame->m_titleText, "");
-             Type(m_frame->m_descriptionText, "");
+             Type(m_ui.m_titleText, "");
+             Type(m_ui.m_descriptionText, "");
          },
-         "Please enter a title for the workshop item.", m_frame->m_titleText},
-        {"description", [&] { Type(m_frame->m_descriptionText, ""); },
-         "Please enter a description for the workshop item.", m_frame->m_descriptionText},
-        {"map", [&] { TypePath(m_frame->m_mapFilePath, (m_directory.GetPath() / "absent.map").string()); },
-         "Please provide a valid map file for the workshop item.", m_frame->m_mapFilePath->GetTextCtrl()},
-        {"preview", [&] { TypePath(m_frame->m_previewImageFilePath, ""); },
+         "Please enter a title for the workshop item.", m_ui.m_titleText},
+        {"description", [&] { Type(m_ui.m_descriptionText, ""); }, "Please enter a description for the workshop item.",
+         m_ui.m_descriptionText},
+        {"map", [&] { TypePath(m_ui.m_mapFilePath, WorkPath("absent.map")); },
+         "Please provide a valid map file for the workshop item.", m_ui.m_mapFilePath->GetTextCtrl()},
+        {"preview", [&] { TypePath(m_ui.m_previewImageFilePath, ""); },
          "Please provide a valid preview image file with a size that is 1 MB or under for the workshop item.",
-         m_frame->m_previewImageFilePath->GetTextCtrl()},
+         m_ui.m_previewImageFilePath->GetTextCtrl()},
     };
     for (const Case& c : cases) {
         FillNewItem("Castle", "level.map");
         c.breakField();
-        m_frame->m_uploadButton->SetFocus();
+        m_ui.m_uploadButton->SetFocus();
         size_t before = Boxes().size();
         ClickUpload();
         RunTicks(2);
@@ -212,31 +217,66 @@ TEST_F(UploaderWindowTest, EachCheckShowsItsMessageAndMovesTheFocus) {
 TEST_F(UploaderWindowTest, AnExistingItemNeedsAChangeNote) {
     Publish("Castle");
     SelectRow(1);
-    Type(m_frame->m_changeNoteText, "");
-    TypePath(m_frame->m_mapFilePath, WritePath("maps/level.map", 10));
-    TypePath(m_frame->m_previewImageFilePath, WritePath("maps/preview.png", 2000));
+    Type(m_ui.m_changeNoteText, "");
+    TypePath(m_ui.m_mapFilePath, WritePath("maps/level.map", 10));
+    TypePath(m_ui.m_previewImageFilePath, WritePath("maps/preview.png", 2000));
     ClickUpload();
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].text, "Please enter a change note for the workshop item.");
-    EXPECT_EQ(wxWindow::FindFocus(), m_frame->m_changeNoteText);
+    EXPECT_EQ(wxWindow::FindFocus(), m_ui.m_changeNoteText);
 }
 
 TEST_F(UploaderWindowTest, PreviewMayBeExactlyOneMebibyte) {
     FillNewItem("Castle", "level.map");
-    TypePath(m_frame->m_previewImageFilePath, WritePath("maps/big.png", 1048577));
-    m_frame->m_titleText->SetFocus();
+    TypePath(m_ui.m_previewImageFilePath, WritePath("maps/big.png", 1048577));
+    m_ui.m_titleText->SetFocus();
     ClickUpload();
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].text, "Preview image can't be larger than 1 MB.");
     EXPECT_EQ(Boxes()[0].caption, "Verification Error");
-    EXPECT_EQ(wxWindow::FindFocus(), m_frame->m_titleText);
+    EXPECT_EQ(wxWindow::FindFocus(), m_ui.m_titleText);
 
-    TypePath(m_frame->m_previewImageFilePath, WritePath("maps/exact.png", 1048576));
+    TypePath(m_ui.m_previewImageFilePath, WritePath("maps/exact.png", 1048576));
     ClickUpload();
     ASSERT_TRUE(WaitWhileBusy());
     EXPECT_EQ(Boxes().size(), 1u);
     ASSERT_EQ(Workshop().m_authoredItems.size(), 1u);
     EXPECT_EQ(StoredItem(Workshop().m_authoredItems[0]->m_details.m_nPublishedFileId)->previewSize, 1048576u);
+}
+
+// A map or preview that is no regular file is refused without opening it: a FIFO would make the
+// window wait for a writer that never comes, frozen on the toolkit's thread.
+TEST_F(UploaderWindowTest, SpecialFilesAreRefusedWithoutWaitingOnThem) {
+    PublishedFileId_t id = Publish("Castle");
+    std::string fifo = WorkPath("maps/pipe");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::string preview = WritePath("maps/preview.png", 2000);
+    struct Case {
+        std::string map;
+        std::string preview;
+        const char* caption;
+        const char* text;
+    };
+    const Case cases[] = {
+        {fifo, preview, "Message", "Error copying map file to temp directory for upload."},
+        {WorkPath("maps"), preview, "Message", "Error copying map file to temp directory for upload."},
+        {"/dev/zero", preview, "Message", "Error copying map file to temp directory for upload."},
+        {WritePath("maps/level.map", 10), fifo, "Verification Error",
+         "Please provide a valid preview image file with a size that is 1 MB or under for the workshop item."},
+    };
+    for (const Case& c : cases) {
+        SelectRow(1);
+        Type(m_ui.m_changeNoteText, "From somewhere odd.");
+        TypePath(m_ui.m_mapFilePath, c.map);
+        TypePath(m_ui.m_previewImageFilePath, c.preview);
+        size_t before = Boxes().size();
+        ClickUpload();
+        ASSERT_EQ(Boxes().size(), before + 1) << c.map;
+        EXPECT_EQ(Boxes().back().caption, c.caption) << c.map;
+        EXPECT_EQ(Boxes().back().text, c.text) << c.map;
+        EXPECT_FALSE(m_frame->IsBusy()) << c.map;
+    }
+    EXPECT_EQ(StoredVersions(id).size(), 1u);
 }
 
 TEST_F(UploaderWindowTest, PlatformErrorsAreShownWithTheirText) {
@@ -260,9 +300,9 @@ TEST_F(UploaderWindowTest, PlatformErrorsAreShownWithTheirText) {
         SteamFaults_Add(c.kind, k_ESteamFaultResult, c.result);
         if (c.existing) {
             SelectRow(1);
-            Type(m_frame->m_changeNoteText, "Another try.");
-            TypePath(m_frame->m_mapFilePath, WritePath("maps/level.map", 10));
-            TypePath(m_frame->m_previewImageFilePath, WritePath("maps/preview.png", 2000));
+            Type(m_ui.m_changeNoteText, "Another try.");
+            TypePath(m_ui.m_mapFilePath, WritePath("maps/level.map", 10));
+            TypePath(m_ui.m_previewImageFilePath, WritePath("maps/preview.png", 2000));
         } else {
             FillNewItem("Broken", "level.map");
         }
@@ -285,11 +325,11 @@ TEST_F(UploaderWindowTest, ARowWhoseCreationFailedEndsTheBusyStateWithAMessage) 
     ASSERT_EQ(ListLabel(1), "(0) ");
 
     SelectRow(1);
-    Type(m_frame->m_titleText, "Broken");
-    Type(m_frame->m_descriptionText, "Again.");
-    Type(m_frame->m_changeNoteText, "Again.");
-    TypePath(m_frame->m_mapFilePath, WritePath("maps/level.map", 10));
-    TypePath(m_frame->m_previewImageFilePath, WritePath("maps/preview.png", 2000));
+    Type(m_ui.m_titleText, "Broken");
+    Type(m_ui.m_descriptionText, "Again.");
+    Type(m_ui.m_changeNoteText, "Again.");
+    TypePath(m_ui.m_mapFilePath, WritePath("maps/level.map", 10));
+    TypePath(m_ui.m_previewImageFilePath, WritePath("maps/preview.png", 2000));
     size_t before = Boxes().size();
     ClickUpload();
     EXPECT_FALSE(m_frame->IsBusy());
@@ -309,14 +349,14 @@ TEST_F(UploaderWindowTest, APlatformThatNeverAnswersLeavesTheWindowBusy) {
 
 TEST_F(UploaderWindowTest, LinksPointAtTheUsersAndTheItemsPages) {
     std::string profile = std::to_string(SteamUser()->GetSteamID().ConvertToUint64());
-    EXPECT_EQ(m_frame->m_steamWorkshopLink->GetURL(),
+    EXPECT_EQ(m_ui.m_steamWorkshopLink->GetURL(),
               "http://steamcommunity.com/profiles/" + profile + "/myworkshopfiles/?appid=480");
     PublishedFileId_t id = Publish("Castle");
     SelectRow(1);
-    EXPECT_EQ(m_frame->m_steamWorkshopLink->GetURL(),
+    EXPECT_EQ(m_ui.m_steamWorkshopLink->GetURL(),
               "http://steamcommunity.com/sharedfiles/filedetails/?id=" + std::to_string(id));
     SelectRow(0);
-    EXPECT_EQ(m_frame->m_steamWorkshopLink->GetURL(),
+    EXPECT_EQ(m_ui.m_steamWorkshopLink->GetURL(),
               "http://steamcommunity.com/profiles/" + profile + "/myworkshopfiles/?appid=480");
 }
 
@@ -325,13 +365,13 @@ TEST_F(UploaderWindowTest, SelectionSurvivesARefreshWhileItsRowStillExists) {
         Publish(title);
     SelectRow(2);
     m_frame->RefreshItemList();
-    EXPECT_EQ(m_frame->m_workshopItemList->GetSelection(), 2);
+    EXPECT_EQ(m_ui.m_workshopItemList->GetSelection(), 2);
 
     auto& items = Workshop().m_authoredItems;
     auto kept = items;
     items.resize(1);
     m_frame->RefreshItemList();
-    EXPECT_EQ(m_frame->m_workshopItemList->GetSelection(), 0);
+    EXPECT_EQ(m_ui.m_workshopItemList->GetSelection(), 0);
     items = kept;
 }
 
@@ -339,13 +379,13 @@ TEST_F(UploaderWindowTest, PathsAreRememberedPerItemAndSavedOnClose) {
     PublishedFileId_t first = Publish("First", "first.map");
     PublishedFileId_t second = Publish("Second", "second.map");
     SelectRow(1);
-    TypePath(m_frame->m_mapFilePath, "/maps/edited.map");
+    TypePath(m_ui.m_mapFilePath, "/maps/edited.map");
     SelectRow(2);
-    EXPECT_EQ(m_frame->m_mapFilePath->GetTextCtrlValue(), "");
+    EXPECT_EQ(m_ui.m_mapFilePath->GetTextCtrlValue(), "");
     SelectRow(1);
-    EXPECT_EQ(m_frame->m_mapFilePath->GetTextCtrlValue(), "/maps/edited.map");
+    EXPECT_EQ(m_ui.m_mapFilePath->GetTextCtrlValue(), "/maps/edited.map");
     SelectRow(0);
-    TypePath(m_frame->m_mapFilePath, "/maps/not-remembered.map");
+    TypePath(m_ui.m_mapFilePath, "/maps/not-remembered.map");
 
     m_frame->Close();
     EXPECT_TRUE(g_quitRequested);
@@ -378,27 +418,28 @@ protected:
         StartProgram();
         m_frame = GetFrame();
         ASSERT_NE(m_frame, nullptr);
+        m_ui = UploaderWindowControls(m_frame);
     }
 
     PublishedFileId_t m_id = 0;
 };
 
 TEST_F(UploaderWindowWithHistoryTest, ShowsRememberedPathsAndKeepsAnUnlistedVisibility) {
-    ASSERT_TRUE(RunUntil([this] { return m_frame->m_workshopItemList->GetCount() == 2; }));
+    ASSERT_TRUE(RunUntil([this] { return m_ui.m_workshopItemList->GetCount() == 2; }));
     EXPECT_EQ(ListLabel(1), "(" + std::to_string(m_id) + ") Hidden Keep");
     SelectRow(1);
-    EXPECT_EQ(m_frame->m_mapFilePath->GetTextCtrlValue(), (m_directory.GetPath() / "maps/keep.map").string());
-    EXPECT_EQ(m_frame->m_previewImageFilePath->GetTextCtrlValue(), (m_directory.GetPath() / "maps/keep.png").string());
-    int selection = m_frame->m_visibilityRadioBox->GetSelection();
-    EXPECT_EQ(m_frame->m_visibilityRadioBox->GetString(selection), "Unlisted");
+    EXPECT_EQ(m_ui.m_mapFilePath->GetTextCtrlValue(), WorkPath("maps/keep.map"));
+    EXPECT_EQ(m_ui.m_previewImageFilePath->GetTextCtrlValue(), WorkPath("maps/keep.png"));
+    int selection = m_ui.m_visibilityRadioBox->GetSelection();
+    EXPECT_EQ(m_ui.m_visibilityRadioBox->GetString(selection), "Unlisted");
 
-    Type(m_frame->m_changeNoteText, "Brighter torches.");
+    Type(m_ui.m_changeNoteText, "Brighter torches.");
     ClickUpload();
     ASSERT_TRUE(WaitWhileBusy());
     EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(StoredItem(m_id)->visibility, k_ERemoteStoragePublishedFileVisibilityUnlisted);
 
     SelectRow(0);
-    EXPECT_FALSE(m_frame->m_visibilityRadioBox->IsItemShown(3));
-    EXPECT_EQ(m_frame->m_visibilityRadioBox->GetSelection(), 0);
+    EXPECT_FALSE(m_ui.m_visibilityRadioBox->IsItemShown(3));
+    EXPECT_EQ(m_ui.m_visibilityRadioBox->GetSelection(), 0);
 }

@@ -1,5 +1,6 @@
-#include "tests/wx/EditorToolFixture.h"
+#include "tests/support/EditorToolFixture.h"
 
+#include "engine/steam/SteamWorkshop.h"
 #include "uploader/WorkshopUploaderTool.h"
 #include "wx/WxFrame.h"
 
@@ -8,20 +9,21 @@ using testing::IsEmpty;
 
 namespace {
 // The tool's behaviour does not depend on what its window shows: a plain frame stands in.
-WxFrame* CreatePlainFrame(WxWorkshopUploaderFrame*& uploaderFrame) {
+WxFrame* CreatePlainFrame(SteamWorkshop&, WxWorkshopUploaderFrame*& uploaderFrame) {
     uploaderFrame = nullptr;
     auto* frame = new WxFrame("TestFrame");
     frame->Show();
     return frame;
 }
 
-WxFrame* CreateNoFrame(WxWorkshopUploaderFrame*& uploaderFrame) {
+WxFrame* CreateNoFrame(SteamWorkshop&, WxWorkshopUploaderFrame*& uploaderFrame) {
     uploaderFrame = nullptr;
     return nullptr;
 }
 
 TEST_F(EditorToolTest, TheUploaderToolIsDeletedAtTheTickAfterItsWindowCloses) {
-    auto* tool = new WorkshopUploaderTool(CreatePlainFrame);
+    SteamWorkshop workshop;
+    auto* tool = new WorkshopUploaderTool(workshop, CreatePlainFrame);
     WxFrame* frame = tool->GetFrame();
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->IsShown());
@@ -40,7 +42,8 @@ TEST_F(EditorToolTest, TheUploaderToolIsDeletedAtTheTickAfterItsWindowCloses) {
 }
 
 TEST_F(EditorToolTest, AWindowDestroyedWithoutClosingQueuesItsToolOnce) {
-    auto* tool = new WorkshopUploaderTool(CreatePlainFrame);
+    SteamWorkshop workshop;
+    auto* tool = new WorkshopUploaderTool(workshop, CreatePlainFrame);
     WxFrame* frame = tool->GetFrame();
     ASSERT_NE(frame, nullptr);
 
@@ -54,7 +57,8 @@ TEST_F(EditorToolTest, AWindowDestroyedWithoutClosingQueuesItsToolOnce) {
 }
 
 TEST_F(EditorToolTest, AnUploaderToolWithoutWindowStaysRegisteredWithNothingConnected) {
-    auto* tool = new WorkshopUploaderTool(CreateNoFrame);
+    SteamWorkshop workshop;
+    auto* tool = new WorkshopUploaderTool(workshop, CreateNoFrame);
 
     EXPECT_EQ(tool->GetFrame(), nullptr);
     EXPECT_EQ(tool->GetUploaderFrame(), nullptr);

@@ -1,0 +1,26 @@
+// UploaderWindowControls: the uploader window's controls, found by their XRC names, so tests and
+// benchmarks drive the window as a user does, through its controls.
+#pragma once
+
+#include <wx/button.h>
+#include <wx/filepicker.h>
+#include <wx/hyperlink.h>
+#include <wx/listbox.h>
+#include <wx/radiobox.h>
+#include <wx/textctrl.h>
+
+struct UploaderWindowControls {
+    UploaderWindowControls() = default;
+    // Every control is null when the window has no control of that name and class.
+    explicit UploaderWindowControls(wxWindow* frame);
+
+    wxListBox* m_workshopItemList = nullptr;
+    wxHyperlinkCtrl* m_steamWorkshopLink = nullptr;
+    wxTextCtrl* m_titleText = nullptr;
+    wxTextCtrl* m_descriptionText = nullptr;
+    wxRadioBox* m_visibilityRadioBox = nullptr;
+    wxFilePickerCtrl* m_mapFilePath = nullptr;
+    wxFilePickerCtrl* m_previewImageFilePath = nullptr;
+    wxTextCtrl* m_changeNoteText = nullptr;
+    wxButton* m_uploadButton = nullptr;
+};

@@ -1,0 +1,33 @@
+// ItemChecks: the checks a publication's fields pass before anything is sent to the platform.
+//
+// One table, run in order, stopping at the first failure; each failure names the field it is
+// about (the window moves the focus there) and carries the message the user sees. The window and
+// the command line both check through here, so every message exists once.
+#pragma once
+
+#include "uploader/ItemFields.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+enum class ItemField {
+    None,  // the message is about no single field the user should go back to
+    Title,
+    Description,
+    ChangeNote,
+    Map,
+    Preview,
+};
+
+struct FieldProblem {
+    ItemField field = ItemField::None;
+    std::string message;
+};
+
+// The largest preview image the platform takes, in bytes (inclusive).
+constexpr uint64_t kMaxPreviewBytes = 1024 * 1024;
+
+// The first problem of the fields, or nothing when they may be published. createsItem: the
+// publication creates the item, so the fields it needs must be given.
+std::optional<FieldProblem> CheckItemFields(const ItemFields& fields, bool createsItem);

@@ -1,0 +1,27 @@
+// PublishOutcome: how one publication ended, with what the user is told.
+#pragma once
+
+#include "uploader/ItemChecks.h"
+
+#include <memory>
+#include <string>
+
+class SteamWorkshopItem;
+
+enum class PublishResult {
+    Published,
+    InvalidField,    // a check failed; nothing was sent
+    NotCreated,      // the item's creation had failed earlier, so it cannot be updated
+    CopyFailed,      // the map could not be copied into the upload folder
+    PlatformFailed,  // the platform answered a request with an error
+};
+
+struct PublishOutcome {
+    PublishResult result = PublishResult::Published;
+    ItemField field = ItemField::None;  // for InvalidField: where the user should go back to
+    int platformResult = 1;             // the platform's EResult for PlatformFailed (1 = OK)
+    std::string caption;                // "Verification Error", "Creation Error", ...
+    std::string message;                // empty when published
+    bool createdItem = false;           // the publication created the item
+    std::shared_ptr<SteamWorkshopItem> item;
+};
