@@ -6,9 +6,8 @@
 //   in a temporary folder and removed afterwards. While waiting, the caller runs callbacks once
 //   a millisecond: a caller spinning on SteamAPI_RunCallbacks competes with the upload worker
 //   for the processor.
-#include "platform/steam/AccountStore.h"
-#include "platform/steam/Store.h"
-#include "platform/steam/steam_api.h"
+#include "steam/steam_api.h"
+#include "tests/support/WorkshopSandbox.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,29 +27,15 @@ namespace fs = std::filesystem;
 
 constexpr AppId_t k_app = 480;
 
-// A temporary store with one account and a running session; removed with the object.
+// A fresh local Workshop with one account and a running session; removed with the object.
 class BenchSession {
 public:
-    BenchSession() {
-        char pattern[] = "/tmp/brix-steam-bench-XXXXXX";
-        m_root = mkdtemp(pattern);
-        setenv("BRIX_STEAM_DATA_DIR", (m_root + "/data").c_str(), 1);
-        setenv("SteamAppId", std::to_string(k_app).c_str(), 1);
-        steamlocal::Store store;
-        store.Open(m_root + "/data", true);
-        steamlocal::AccountStore(store).SetUp(1, "Bench");
-        m_started = SteamAPI_Init();
-    }
-    ~BenchSession() {
-        SteamAPI_Shutdown();
-        std::error_code error;
-        fs::remove_all(m_root, error);
-    }
+    BenchSession() : m_sandbox(k_app) { m_started = m_sandbox.AddAccount(1, "Bench") && SteamAPI_Init(); }
     bool Started() const { return m_started; }
-    std::string Path(const std::string& relative) const { return m_root + "/" + relative; }
+    std::string Path(const std::string& relative) const { return m_sandbox.WorkPath(relative); }
 
 private:
-    std::string m_root;
+    WorkshopSandbox m_sandbox;
     bool m_started = false;
 };
 

@@ -2,6 +2,7 @@
 // stand-in. A text is taken whole or not at all; ids are positive 32-bit numbers or nothing.
 #include "platform/steam/ClientEnvironment.h"
 #include "platform/steam/FaultControl.h"
+#include "platform/steam/SteamFaults.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 // would read as no error at all; such answers count as k_EResultIOFailure.
 #pragma once
 
-#include "platform/steam/EResult.h"
+#include "steam/steamclientpublic.h"
 
 inline int CallResultCode(EResult recorded, bool ioFailure) {
     return ioFailure ? k_EResultIOFailure : recorded;

@@ -98,12 +98,12 @@ AppId_t SteamWorkshop::GetAppId() const {
 std::string SteamWorkshop::GetMyWorkshopFilesUrl() const {
     ISteamUser* user = SteamUser();
     const uint64 steamId = user ? user->GetSteamID().ConvertToUint64() : 0;
-    return std::string("http://") + kCommunityHost + "/profiles/" + std::to_string(steamId) +
+    return std::string("https://") + kCommunityHost + "/profiles/" + std::to_string(steamId) +
            "/myworkshopfiles/?appid=" + std::to_string(GetAppId());
 }
 
 std::string SteamWorkshop::GetItemPageUrl(PublishedFileId_t publishedFileId) const {
-    return std::string("http://") + kCommunityHost + "/sharedfiles/filedetails/?id=" + std::to_string(publishedFileId);
+    return std::string("https://") + kCommunityHost + "/sharedfiles/filedetails/?id=" + std::to_string(publishedFileId);
 }
 
 void SteamWorkshop::OnSubscribedItemsQueryCompleted(SteamUGCQueryCompleted_t* result, bool ioFailure) {

@@ -1,14 +1,26 @@
 #include "platform/os/MessageBox.h"
 
 #include <cstdio>
+#include <cstdlib>
+
+namespace {
+// TESSEL_UNATTENDED set and not empty: boxes go to standard error, as without a user interface.
+bool RunsUnattended() {
+    const char* unattended = std::getenv("TESSEL_UNATTENDED");
+    return unattended != nullptr && *unattended != '\0';
+}
+}  // namespace
 
 MessageBoxResult MessageBox::Show(const std::string& text, const std::string& caption, MessageBoxButtons buttons) {
     if (Interception* interception = ActiveInterception()) {
         interception->m_requests.push_back({text, caption, buttons});
         return interception->m_answer;
     }
-    if (const Handler& handler = InstalledHandler()) {
-        return handler(text, caption, buttons);
+    if (const Handler& handler = InstalledHandler(); handler && !RunsUnattended()) {
+        ++ShowingCount();
+        const MessageBoxResult result = handler(text, caption, buttons);
+        --ShowingCount();
+        return result;
     }
     std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
     std::fflush(stderr);
@@ -19,6 +31,10 @@ MessageBox::Handler MessageBox::SetHandler(Handler handler) {
     Handler previous = std::move(InstalledHandler());
     InstalledHandler() = std::move(handler);
     return previous;
+}
+
+bool MessageBox::IsShowing() {
+    return ShowingCount().load() > 0;
 }
 
 MessageBoxResult MessageBox::GetDefaultResult(MessageBoxButtons buttons) {
@@ -36,6 +52,11 @@ MessageBoxResult MessageBox::GetDefaultResult(MessageBoxButtons buttons) {
 MessageBox::Handler& MessageBox::InstalledHandler() {
     static Handler handler;
     return handler;
+}
+
+std::atomic<int>& MessageBox::ShowingCount() {
+    static std::atomic<int> count{0};
+    return count;
 }
 
 MessageBox::Interception*& MessageBox::ActiveInterception() {

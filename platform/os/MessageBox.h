@@ -5,8 +5,11 @@
 // which takes every box while it exists, whatever handler is installed meanwhile, so that no test
 // ever waits on a modal box. With no handler installed (no user interface yet)
 // the box is written to standard error and answered with its default button, the first one.
+// The environment variable TESSEL_UNATTENDED (set, not empty) makes every box take that path, so
+// that a script can run the program unattended and read what it would have told the user.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,6 +40,10 @@ public:
     // Installs the handler that shows every box (an empty handler removes it); returns the
     // previous one so that the caller can put it back.
     static Handler SetHandler(Handler handler);
+
+    // True while the installed handler shows a box (not while an Interception takes it). Safe to
+    // call from a signal handler.
+    static bool IsShowing();
 
     // The button a box answers with when nobody is asked.
     static MessageBoxResult GetDefaultResult(MessageBoxButtons buttons);
@@ -69,5 +76,6 @@ public:
 
 private:
     static Handler& InstalledHandler();
+    static std::atomic<int>& ShowingCount();
     static Interception*& ActiveInterception();
 };

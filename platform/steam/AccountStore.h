@@ -5,7 +5,7 @@
 // account is the one a process uses unless told otherwise.
 #pragma once
 
-#include "platform/steam/SteamTypes.h"
+#include "steam/steam_api.h"
 
 #include <optional>
 #include <string>

@@ -5,8 +5,8 @@
 // signed-out account through the I/O-failure flag; k_hasEResult tells which is which.
 #pragma once
 
-#include "platform/steam/SteamMatchmakingRecords.h"
-#include "platform/steam/SteamUGCRecords.h"
+#include "steam/isteammatchmaking.h"
+#include "steam/isteamugc.h"
 
 namespace steamlocal {
 

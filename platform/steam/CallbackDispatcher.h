@@ -7,7 +7,7 @@
 // thread is due at the first run that sees it. Answers without a registered receiver are dropped.
 #pragma once
 
-#include "platform/steam/CCallbackBase.h"
+#include "steam/steam_api_common.h"
 
 #include <atomic>
 #include <cstdint>

@@ -7,7 +7,7 @@
 // - Account: $BRIX_STEAM_ACCOUNT when set (an account id), else the store's default account.
 #pragma once
 
-#include "platform/steam/SteamTypes.h"
+#include "steam/steam_api.h"
 
 #include <optional>
 #include <string>

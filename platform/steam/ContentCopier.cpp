@@ -19,10 +19,14 @@ namespace steamlocal {
 
 namespace {
 
+// Opening never waits: a FIFO or a device opened for reading may block until a writer comes,
+// which would hang the upload worker. Only regular files are read after the open.
+constexpr int k_readFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+
 // Opens `relative` below `rootFd`, following links only while they stay beneath it.
 int OpenBeneath(int rootFd, const std::string& relative) {
     open_how how{};
-    how.flags = O_RDONLY | O_CLOEXEC;
+    how.flags = k_readFlags;
     how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
     return static_cast<int>(syscall(SYS_openat2, rootFd, relative.c_str(), &how, sizeof how));
 }
@@ -56,7 +60,7 @@ CopyOutcome ContentCopier::CopyFolder(const std::string& source, const std::stri
     FileDescriptor root(open(source.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!root.IsOpen())
         return Fail("cannot open " + source, errno);
-    if (mkdir(target.c_str(), 0755) != 0)
+    if (mkdir(target.c_str(), 0700) != 0)
         return Fail("cannot create " + target, errno);
     FileDescriptor targetRoot(open(target.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!targetRoot.IsOpen())
@@ -72,7 +76,7 @@ CopyOutcome ContentCopier::CopyFolder(const std::string& source, const std::stri
 }
 
 CopyOutcome ContentCopier::CopyFile(const std::string& source, const std::string& target) {
-    FileDescriptor input(open(source.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor input(open(source.c_str(), k_readFlags));
     if (!input.IsOpen()) {
         const int error = errno;
         Fail("cannot open " + source, error);
@@ -83,7 +87,7 @@ CopyOutcome ContentCopier::CopyFile(const std::string& source, const std::string
         m_error = source + " is not a regular file";
         return CopyOutcome::SourceWrongKind;
     }
-    FileDescriptor output(open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    FileDescriptor output(open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!output.IsOpen())
         return Fail("cannot create " + target, errno);
     int error = 0;
@@ -130,7 +134,7 @@ CopyOutcome ContentCopier::Walk(int rootFd, int directoryFd, const std::string& 
                 return Fail("cannot open " + path, errno);
             FileDescriptor subtarget;
             if (copies != nullptr) {
-                if (mkdirat(targetFd, name, 0755) != 0)
+                if (mkdirat(targetFd, name, 0700) != 0)
                     return Fail("cannot create folder " + path, errno);
                 subtarget = FileDescriptor(openat(targetFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
                 if (!subtarget.IsOpen())
@@ -151,12 +155,16 @@ CopyOutcome ContentCopier::Walk(int rootFd, int directoryFd, const std::string& 
             continue;
         }
         if (!source.IsOpen()) {
-            source = FileDescriptor(openat(directoryFd, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+            source = FileDescriptor(openat(directoryFd, name, k_readFlags | O_NOFOLLOW));
             if (!source.IsOpen())
                 return Fail("cannot open " + path, errno);
+            if (fstat(source.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+                ReportLine("left out " + path + ": not a regular file or folder");
+                continue;
+            }
         }
         FileDescriptor target(
-            openat(targetFd, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, (info.st_mode & 0755) | 0600));
+            openat(targetFd, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, (info.st_mode & 0700) | 0600));
         if (!target.IsOpen())
             return Fail("cannot create " + path, errno);
         if (!copies->Add(std::move(source), std::move(target), path))

@@ -2,6 +2,7 @@
 #include "platform/steam/FaultControl.h"
 
 #include "platform/steam/StandInLog.h"
+#include "platform/steam/SteamFaults.h"
 
 #include <strings.h>
 #include <cerrno>
@@ -18,6 +19,7 @@ const std::pair<const char*, ESteamRequestKind> k_requestNames[] = {
     {"SubmitItemUpdate", k_ESteamRequestSubmitItemUpdate},
     {"SendQueryUGCRequest", k_ESteamRequestSendQueryUGCRequest},
     {"RequestUGCDetails", k_ESteamRequestRequestUGCDetails},
+    {"DeleteItem", k_ESteamRequestDeleteItem},
     {"CreateLobby", k_ESteamRequestCreateLobby},
     {"JoinLobby", k_ESteamRequestJoinLobby},
     {"RequestLobbyList", k_ESteamRequestRequestLobbyList},

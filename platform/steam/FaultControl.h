@@ -31,7 +31,7 @@ public:
     std::optional<Fault> Take(ESteamRequestKind request);
 
 private:
-    static constexpr std::size_t k_requestKinds = k_ESteamRequestRequestLobbyList + 1;
+    static constexpr std::size_t k_requestKinds = k_ESteamRequestDeleteItem + 1;
 
     std::array<std::deque<Fault>, k_requestKinds> m_queues;
 };

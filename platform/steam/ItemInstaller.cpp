@@ -5,10 +5,10 @@
 #include "platform/steam/NotificationStore.h"
 #include "platform/steam/StagingArea.h"
 #include "platform/steam/StandInLog.h"
-#include "platform/steam/SteamUGCRecords.h"
 #include "platform/steam/Store.h"
 #include "platform/steam/StoreTransaction.h"
 #include "platform/steam/WorkshopStore.h"
+#include "steam/isteamugc.h"
 
 #include <sys/stat.h>
 #include <ctime>
@@ -40,7 +40,7 @@ EResult ItemInstaller::Install(AccountID_t account, PublishedFileId_t item) {
         return k_EResultIOFailure;
     const std::string fresh = *folder + "/content";
     ContentCopier copier;
-    const bool copied = record->contentDir.empty() ? mkdir(m_store.PathOf(fresh).c_str(), 0755) == 0
+    const bool copied = record->contentDir.empty() ? mkdir(m_store.PathOf(fresh).c_str(), 0700) == 0
                                                    : copier.CopyFolder(m_store.PathOf(record->contentDir),
                                                                        m_store.PathOf(fresh)) == CopyOutcome::Copied;
     const std::string target = FolderOf(account, item);
@@ -55,7 +55,7 @@ EResult ItemInstaller::Install(AccountID_t account, PublishedFileId_t item) {
     StoreTransaction transaction(m_store);
     NotificationStore notifications(m_store);
     const InstallRecord install{record->versionCount, target, record->contentSize, std::time(nullptr)};
-    const ItemInstalled_t installed{record->app, item};
+    const ItemInstalled_t installed{record->app, item, k_UGCHandleInvalid, 0};
     if (!transaction.IsActive() || !workshop.RecordInstall(account, item, install) ||
         !notifications.PostTo(notifications.SessionsOfAccount(account), installed) || !transaction.Commit())
         return k_EResultIOFailure;

@@ -6,8 +6,8 @@
 // k_EResultFileNotFound and changes nothing.
 #pragma once
 
-#include "platform/steam/EResult.h"
-#include "platform/steam/SteamTypes.h"
+#include "steam/steam_api.h"
+#include "steam/steamclientpublic.h"
 
 #include <string>
 

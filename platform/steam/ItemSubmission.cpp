@@ -5,6 +5,8 @@
 #include "platform/steam/ContentCopier.h"
 #include "platform/steam/CrashPoint.h"
 #include "platform/steam/ItemInstaller.h"
+#include "platform/steam/LocalLimits.h"
+#include "platform/steam/PausePoint.h"
 #include "platform/steam/StagingArea.h"
 #include "platform/steam/StandInLog.h"
 #include "platform/steam/Store.h"
@@ -105,26 +107,8 @@ EResult ItemSubmission::Check(const ItemUpdateRequest& request, std::uint64_t& p
 
 EResult ItemSubmission::Save(const ItemUpdateRequest& request, std::uint64_t previewSize,
                              SubmissionProgress& progress) {
-    WorkshopStore workshop(m_store);
-    const std::optional<ItemRecord> item = workshop.Find(request.item);
-    if (!item)
-        return k_EResultFileNotFound;
-    VersionRecord version;
-    version.title = request.title.value_or(item->title);
-    version.description = request.description.value_or(item->description);
-    version.visibility = request.visibility.value_or(item->visibility);
-    version.contentDir = item->contentDir;
-    version.contentSize = item->contentSize;
-    version.previewPath = item->previewPath;
-    version.previewSize = item->previewSize;
-    version.changeNote = request.changeNote;
-    version.created = std::time(nullptr);
-    if (!request.contentFolder && !request.previewFile) {
-        StoreTransaction transaction(m_store);
-        return transaction.IsActive() && workshop.AddVersion(request.item, version) && transaction.Commit()
-                   ? k_EResultOK
-                   : k_EResultIOFailure;
-    }
+    if (!request.contentFolder && !request.previewFile)
+        return Record(request, std::nullopt);
 
     ContentCopier copier(&progress.bytesDone, &m_cancel);
     progress.status = k_EItemUpdateStatusPreparingContent;
@@ -146,19 +130,20 @@ EResult ItemSubmission::Save(const ItemUpdateRequest& request, std::uint64_t pre
     if (!folder)
         return k_EResultIOFailure;
     const std::string versionFolder = "items/" + std::to_string(request.item) + "/" + StagingArea::NameOf(*folder);
+    StoredFiles stored;
     CopyOutcome outcome = CopyOutcome::Copied;
     if (request.contentFolder) {
         progress.status = k_EItemUpdateStatusUploadingContent;
         outcome = copier.CopyFolder(*request.contentFolder, m_store.PathOf(*folder + "/content"));
-        version.contentDir = versionFolder + "/content";
-        version.contentSize = contentSize;
+        stored.contentDir = versionFolder + "/content";
+        stored.contentSize = contentSize;
     }
     if (outcome == CopyOutcome::Copied && request.previewFile) {
         progress.status = k_EItemUpdateStatusUploadingPreviewFile;
         const std::string name = PreviewName(*request.previewFile);
         outcome = copier.CopyFile(*request.previewFile, m_store.PathOf(*folder + "/" + name));
-        version.previewPath = versionFolder + "/" + name;
-        version.previewSize = previewSize;
+        stored.previewPath = versionFolder + "/" + name;
+        stored.previewSize = previewSize;
     }
     if (outcome != CopyOutcome::Copied) {
         if (outcome != CopyOutcome::Cancelled)
@@ -167,18 +152,47 @@ EResult ItemSubmission::Save(const ItemUpdateRequest& request, std::uint64_t pre
         return CodeFor(outcome);
     }
     CrashPoint("submission-copied");
+    PausePoint("submission-copied");
     if (!staging.Move(*folder, versionFolder)) {
         staging.Remove(*folder);
         return k_EResultIOFailure;
     }
     CrashPoint("submission-moved");
+    PausePoint("submission-moved");
 
     progress.status = k_EItemUpdateStatusCommittingChanges;
+    const EResult recorded = Record(request, stored);
+    if (recorded != k_EResultOK)
+        staging.Remove(versionFolder);
+    return recorded;
+}
+
+EResult ItemSubmission::Record(const ItemUpdateRequest& request, const std::optional<StoredFiles>& stored) {
+    // The item is read inside the transaction that adds the version: a field this submission
+    // leaves unset keeps what the item holds now, not what it held when the copy began, so a
+    // submission that committed meanwhile is not reverted.
     StoreTransaction transaction(m_store);
-    if (transaction.IsActive() && workshop.AddVersion(request.item, version) && transaction.Commit())
-        return k_EResultOK;
-    staging.Remove(versionFolder);
-    return k_EResultIOFailure;
+    if (!transaction.IsActive())
+        return k_EResultIOFailure;
+    WorkshopStore workshop(m_store);
+    const std::optional<ItemRecord> item = workshop.Find(request.item);
+    if (!item)
+        return k_EResultFileNotFound;
+    VersionRecord version;
+    version.title = request.title.value_or(item->title);
+    version.description = request.description.value_or(item->description);
+    version.visibility = request.visibility.value_or(item->visibility);
+    const bool newContent = stored && request.contentFolder;
+    const bool newPreview = stored && request.previewFile;
+    version.contentDir = newContent ? stored->contentDir : item->contentDir;
+    version.contentSize = newContent ? stored->contentSize : item->contentSize;
+    version.previewPath = newPreview ? stored->previewPath : item->previewPath;
+    version.previewSize = newPreview ? stored->previewSize : item->previewSize;
+    version.changeNote = request.changeNote;
+    version.created = std::time(nullptr);
+    const bool tagged = !request.tags || workshop.SetTags(request.item, *request.tags);
+    return tagged && workshop.AddVersion(request.item, version) && transaction.Commit() ? k_EResultOK
+                                                                                         : k_EResultIOFailure;
 }
 
 }  // namespace steamlocal

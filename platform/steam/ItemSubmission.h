@@ -9,11 +9,11 @@
 // (k_EResultInvalidParam). Then the content folder and the preview are copied into a staging
 // folder, moved into the item's folder and recorded as a new version in one transaction; a
 // failure there answers k_EResultIOFailure (k_EResultDiskFull when the disk is full) and leaves
-// the item as it was. Subscribers of the item get the new content installed afterwards.
+// the item as it was. Tags, when set, replace the item's own in the same transaction. Subscribers of the item get the new content installed afterwards.
 #pragma once
 
-#include "platform/steam/SteamTypes.h"
-#include "platform/steam/SteamUGCRecords.h"
+#include "steam/isteamugc.h"
+#include "steam/steam_api.h"
 
 #include <atomic>
 #include <cstdint>
@@ -34,6 +34,7 @@ struct ItemUpdateRequest {
     std::optional<int> visibility;
     std::optional<std::string> previewFile;
     std::optional<std::string> contentFolder;
+    std::optional<std::string> tags;  // comma-separated; replaces the item's tags
     std::string changeNote;
 };
 
@@ -55,7 +56,17 @@ public:
 
 private:
     EResult Check(const ItemUpdateRequest& request, std::uint64_t& previewSize);
+    // Where the copies of a submission's content and preview were put in the store.
+    struct StoredFiles {
+        std::string contentDir;
+        std::uint64_t contentSize = 0;
+        std::string previewPath;
+        std::uint64_t previewSize = 0;
+    };
+
     EResult Save(const ItemUpdateRequest& request, std::uint64_t previewSize, SubmissionProgress& progress);
+    // Adds the version: the request's fields and `stored` files over the item as it is now.
+    EResult Record(const ItemUpdateRequest& request, const std::optional<StoredFiles>& stored);
 
     Store& m_store;
     const std::atomic<bool>& m_cancel;

@@ -2,9 +2,10 @@
 #include "platform/steam/LobbyStore.h"
 
 #include "platform/steam/NotificationStore.h"
-#include "platform/steam/SteamMatchmakingRecords.h"
+#include "platform/steam/SteamIds.h"
 #include "platform/steam/Store.h"
 #include "platform/steam/StoreTransaction.h"
+#include "steam/isteammatchmaking.h"
 
 #include <sqlite3.h>
 #include <ctime>
@@ -14,11 +15,11 @@ namespace steamlocal {
 namespace {
 
 uint64 LobbyId(std::int64_t number) {
-    return CSteamID::FromLobbyNumber(static_cast<uint32>(number)).ConvertToUint64();
+    return steamlocal::LobbySteamId(static_cast<uint32>(number)).ConvertToUint64();
 }
 
 uint64 UserId(AccountID_t account) {
-    return CSteamID::FromAccountID(account).ConvertToUint64();
+    return steamlocal::UserSteamId(account).ConvertToUint64();
 }
 
 }  // namespace

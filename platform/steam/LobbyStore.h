@@ -6,8 +6,8 @@
 // 64-bit ids are CSteamID::FromLobbyNumber of the number.
 #pragma once
 
-#include "platform/steam/CSteamID.h"
-#include "platform/steam/SteamTypes.h"
+#include "steam/steam_api.h"
+#include "steam/steamclientpublic.h"
 
 #include <cstdint>
 #include <optional>

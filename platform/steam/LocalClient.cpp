@@ -120,9 +120,14 @@ bool LocalClient::Open(std::string& problem) {
     const std::optional<AccountID_t> accountId = chosen ? chosen : accounts.DefaultAccount();
     const std::optional<AccountRecord> account = accountId ? accounts.Find(*accountId) : std::nullopt;
     if (!account) {
-        problem =
-            (accountId ? "account " + std::to_string(*accountId) + " is not set up in " : "no account is set up in ") +
-            directory + setUpHint;
+        // A lookup that failed on damaged pages finds no account either; say which it was.
+        const std::string damage = m_store.Damage();
+        if (!damage.empty())
+            problem = m_store.PathOf("store.db") + " is damaged: " + damage;
+        else
+            problem = (accountId ? "account " + std::to_string(*accountId) + " is not set up in "
+                                 : "no account is set up in ") +
+                      directory + setUpHint;
         return false;
     }
     m_account = *account;

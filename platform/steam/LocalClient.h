@@ -18,6 +18,7 @@
 #include "platform/steam/LocalSteamUGC.h"
 #include "platform/steam/LocalSteamUser.h"
 #include "platform/steam/LocalSteamUtils.h"
+#include "platform/steam/SteamFaults.h"
 #include "platform/steam/Store.h"
 #include "platform/steam/UploadWorker.h"
 

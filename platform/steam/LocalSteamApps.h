@@ -1,7 +1,7 @@
 // LocalSteamApps.h: ISteamApps over the session's account.
 #pragma once
 
-#include "platform/steam/ISteamApps.h"
+#include "steam/isteamapps.h"
 
 #include <string>
 

@@ -3,6 +3,7 @@
 
 #include "platform/steam/LocalClient.h"
 #include "platform/steam/StandInLog.h"
+#include "platform/steam/SteamIds.h"
 
 namespace steamlocal {
 
@@ -13,7 +14,7 @@ const char* LocalSteamFriends::GetPersonaName() {
 
 const char* LocalSteamFriends::GetFriendPersonaName(CSteamID user) {
     std::optional<AccountRecord> account;
-    if (user.IsUser())
+    if (user.BIndividualAccount())
         account = AccountStore(m_client.MainStore()).Find(user.GetAccountID());
     m_friendPersona = account ? account->persona : std::string("[unknown]");
     return m_friendPersona.c_str();

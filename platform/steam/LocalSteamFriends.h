@@ -1,7 +1,7 @@
 // LocalSteamFriends.h: ISteamFriends over the store's accounts.
 #pragma once
 
-#include "platform/steam/ISteamFriends.h"
+#include "steam/isteamfriends.h"
 
 #include <string>
 

@@ -2,7 +2,10 @@
 #include "platform/steam/LocalSteamMatchmaking.h"
 
 #include "platform/steam/LocalClient.h"
+#include "platform/steam/LocalLimits.h"
 #include "platform/steam/SessionStore.h"
+#include "platform/steam/SteamFaults.h"
+#include "platform/steam/SteamIds.h"
 
 #include <algorithm>
 #include <cstring>
@@ -39,7 +42,7 @@ SteamAPICall_t LocalSteamMatchmaking::CreateLobby(ELobbyType type, int maxMember
                 LobbyStore(m_client.MainStore()).Create(m_client.Caller(), type, maxMembers);
             answer.m_eResult = number ? k_EResultOK : k_EResultFail;
             if (number)
-                answer.m_ulSteamIDLobby = CSteamID::FromLobbyNumber(static_cast<uint32>(*number)).ConvertToUint64();
+                answer.m_ulSteamIDLobby = steamlocal::LobbySteamId(static_cast<uint32>(*number)).ConvertToUint64();
         });
 }
 
@@ -78,7 +81,7 @@ SteamAPICall_t LocalSteamMatchmaking::RequestLobbyList() {
 CSteamID LocalSteamMatchmaking::GetLobbyByIndex(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= m_lobbyList.size())
         return CSteamID();
-    return CSteamID::FromLobbyNumber(static_cast<uint32>(m_lobbyList[static_cast<std::size_t>(index)]));
+    return steamlocal::LobbySteamId(static_cast<uint32>(m_lobbyList[static_cast<std::size_t>(index)]));
 }
 
 const char* LocalSteamMatchmaking::GetLobbyData(CSteamID lobby, const char* key) {
@@ -128,7 +131,7 @@ CSteamID LocalSteamMatchmaking::GetLobbyMemberByIndex(CSteamID lobby, int index)
         return CSteamID();
     const std::vector<AccountID_t> members = LobbyStore(m_client.MainStore()).Members(number);
     return static_cast<std::size_t>(index) < members.size()
-               ? CSteamID::FromAccountID(members[static_cast<std::size_t>(index)])
+               ? steamlocal::UserSteamId(members[static_cast<std::size_t>(index)])
                : CSteamID();
 }
 
@@ -136,7 +139,7 @@ CSteamID LocalSteamMatchmaking::GetLobbyOwner(CSteamID lobby) {
     const std::int64_t number = NumberOf(lobby);
     const std::optional<AccountID_t> owner =
         number != 0 ? LobbyStore(m_client.MainStore()).Owner(number) : std::nullopt;
-    return owner ? CSteamID::FromAccountID(*owner) : CSteamID();
+    return owner ? steamlocal::UserSteamId(*owner) : CSteamID();
 }
 
 bool LocalSteamMatchmaking::SendLobbyChatMsg(CSteamID lobby, const void* body, int size) {
@@ -157,7 +160,7 @@ int LocalSteamMatchmaking::GetLobbyChatEntry(CSteamID lobby, int chatId, CSteamI
     if (!entry)
         return 0;
     if (user != nullptr)
-        *user = CSteamID::FromAccountID(entry->sender);
+        *user = steamlocal::UserSteamId(entry->sender);
     if (type != nullptr)
         *type = static_cast<EChatEntryType>(entry->type);
     const std::size_t length = std::min(entry->body.size(), static_cast<std::size_t>(size));

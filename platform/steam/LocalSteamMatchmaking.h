@@ -5,7 +5,7 @@
 // value changes.
 #pragma once
 
-#include "platform/steam/ISteamMatchmaking.h"
+#include "steam/isteammatchmaking.h"
 
 #include <cstdint>
 #include <map>

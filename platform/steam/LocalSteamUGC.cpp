@@ -3,6 +3,8 @@
 
 #include "platform/steam/ItemInstaller.h"
 #include "platform/steam/LocalClient.h"
+#include "platform/steam/LocalLimits.h"
+#include "platform/steam/SteamFaults.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,6 +18,16 @@ bool IsKnownListQuery(const UserListQuery& list, EUGCMatchingUGCType matchingTyp
     const bool knownSort = list.sortOrder >= k_EUserUGCListSortOrder_CreationOrderDesc &&
                            list.sortOrder <= k_EUserUGCListSortOrder_LastUpdatedDesc;
     return knownList && knownSort && matchingType == k_EUGCMatchingUGCType_Items && list.page >= 1;
+}
+
+std::vector<std::string> SplitTags(const std::string& joined) {
+    std::vector<std::string> tags;
+    for (std::size_t start = 0; start < joined.size();) {
+        const std::size_t comma = std::min(joined.find(',', start), joined.size());
+        tags.push_back(joined.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return tags;
 }
 
 }  // namespace
@@ -79,8 +91,11 @@ void LocalSteamUGC::RunQuery(Query& query, SteamUGCQueryCompleted_t& answer) {
         items = std::move(page.items);
     }
     query.results.clear();
-    for (const ItemRecord& item : items)
+    query.tags.clear();
+    for (const ItemRecord& item : items) {
         query.results.push_back(WorkshopStore::Details(item, query.longDescription));
+        query.tags.push_back(SplitTags(item.tags));
+    }
     answer.m_unNumResultsReturned = static_cast<uint32>(query.results.size());
 }
 
@@ -92,18 +107,78 @@ bool LocalSteamUGC::GetQueryUGCResult(UGCQueryHandle_t handle, uint32 index, Ste
     return true;
 }
 
+uint32 LocalSteamUGC::GetQueryUGCNumTags(UGCQueryHandle_t handle, uint32 index) {
+    const std::vector<std::string>* tags = QueryTags(handle, index);
+    return tags != nullptr ? static_cast<uint32>(tags->size()) : 0;
+}
+
+bool LocalSteamUGC::GetQueryUGCTag(UGCQueryHandle_t handle, uint32 index, uint32 tagIndex, char* value,
+                                   uint32 valueSize) {
+    const std::vector<std::string>* tags = QueryTags(handle, index);
+    if (tags == nullptr || tagIndex >= tags->size() || value == nullptr || valueSize == 0)
+        return false;
+    const std::string& tag = (*tags)[tagIndex];
+    const std::size_t length = std::min<std::size_t>(tag.size(), valueSize - 1);
+    std::memcpy(value, tag.data(), length);
+    value[length] = '\0';
+    return true;
+}
+
+const std::vector<std::string>* LocalSteamUGC::QueryTags(UGCQueryHandle_t handle, uint32 index) const {
+    const auto query = m_queries.find(handle);
+    if (query == m_queries.end() || index >= query->second.tags.size())
+        return nullptr;
+    return &query->second.tags[index];
+}
+
+// The platform's rules: every tag at most k_cchTagMax bytes of printable ASCII. A comma would
+// split the tag in the details record's comma-separated list, so it is refused too.
+bool LocalSteamUGC::SetItemTags(UGCUpdateHandle_t handle, const SteamParamStringArray_t* tags, bool) {
+    Update* update = OpenUpdate(handle);
+    if (update == nullptr || tags == nullptr || tags->m_nNumStrings < 0 ||
+        (tags->m_nNumStrings > 0 && tags->m_ppStrings == nullptr))
+        return false;
+    std::string joined;
+    for (int32 i = 0; i < tags->m_nNumStrings; ++i) {
+        const char* tag = tags->m_ppStrings[i];
+        if (tag == nullptr || std::strlen(tag) > k_cchTagMax)
+            return false;
+        for (const char* c = tag; *c != '\0'; ++c)
+            if (*c < 0x20 || *c > 0x7e || *c == ',')
+                return false;
+        joined += (i == 0 ? "" : ",") + std::string(tag);
+    }
+    update->request.tags = joined;
+    return true;
+}
+
+SteamAPICall_t LocalSteamUGC::DeleteItem(PublishedFileId_t id) {
+    DeleteItemResult_t base{};
+    base.m_nPublishedFileId = id;
+    return m_client.Request(k_ESteamRequestDeleteItem, base, [this, id](DeleteItemResult_t& answer) {
+        WorkshopStore workshop(m_client.MainStore());
+        const std::optional<ItemRecord> item = workshop.Find(id);
+        if (!item || !WorkshopStore::IsVisibleTo(*item, m_client.Account()))
+            answer.m_eResult = k_EResultFileNotFound;
+        else if (item->owner != m_client.Account())
+            answer.m_eResult = k_EResultAccessDenied;
+        else
+            answer.m_eResult = workshop.DeleteItem(id) ? k_EResultOK : k_EResultIOFailure;
+    });
+}
+
 bool LocalSteamUGC::ReleaseQueryUGCRequest(UGCQueryHandle_t handle) {
     return m_queries.erase(handle) == 1;
 }
 
-uint32 LocalSteamUGC::GetNumSubscribedItems() {
+uint32 LocalSteamUGC::GetNumSubscribedItems(bool) {
     if (!m_client.LoggedOn())
         return 0;
     return static_cast<uint32>(
         WorkshopStore(m_client.MainStore()).Subscriptions(m_client.Account(), m_client.App()).size());
 }
 
-uint32 LocalSteamUGC::GetSubscribedItems(PublishedFileId_t* ids, uint32 maxEntries) {
+uint32 LocalSteamUGC::GetSubscribedItems(PublishedFileId_t* ids, uint32 maxEntries, bool) {
     if (!m_client.LoggedOn() || ids == nullptr)
         return 0;
     const std::vector<PublishedFileId_t> subscribed =

@@ -2,14 +2,15 @@
 //
 // Queries and update handles live in this process until released or answered. A query's results
 // are read when it is sent. A submission is handed to the upload worker; its progress is readable
-// until its answer is delivered.
+// until its answer is delivered. Items keep their tags; only the owner may delete an item.
 #pragma once
 
-#include "platform/steam/ISteamUGC.h"
 #include "platform/steam/ItemSubmission.h"
 #include "platform/steam/WorkshopStore.h"
+#include "steam/isteamugc.h"
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -28,16 +29,19 @@ public:
     bool SetReturnLongDescription(UGCQueryHandle_t handle, bool returnLongDescription) override;
     SteamAPICall_t SendQueryUGCRequest(UGCQueryHandle_t handle) override;
     bool GetQueryUGCResult(UGCQueryHandle_t handle, uint32 index, SteamUGCDetails_t* details) override;
+    uint32 GetQueryUGCNumTags(UGCQueryHandle_t handle, uint32 index) override;
+    bool GetQueryUGCTag(UGCQueryHandle_t handle, uint32 index, uint32 tagIndex, char* value, uint32 valueSize) override;
     bool ReleaseQueryUGCRequest(UGCQueryHandle_t handle) override;
 
-    uint32 GetNumSubscribedItems() override;
-    uint32 GetSubscribedItems(PublishedFileId_t* ids, uint32 maxEntries) override;
+    uint32 GetNumSubscribedItems(bool includeLocallyDisabled) override;
+    uint32 GetSubscribedItems(PublishedFileId_t* ids, uint32 maxEntries, bool includeLocallyDisabled) override;
 
     SteamAPICall_t CreateItem(AppId_t appId, EWorkshopFileType fileType) override;
     UGCUpdateHandle_t StartItemUpdate(AppId_t appId, PublishedFileId_t id) override;
     bool SetItemTitle(UGCUpdateHandle_t handle, const char* title) override;
     bool SetItemDescription(UGCUpdateHandle_t handle, const char* description) override;
     bool SetItemVisibility(UGCUpdateHandle_t handle, ERemoteStoragePublishedFileVisibility visibility) override;
+    bool SetItemTags(UGCUpdateHandle_t handle, const SteamParamStringArray_t* tags, bool allowAdminTags) override;
     bool SetItemPreview(UGCUpdateHandle_t handle, const char* previewFile) override;
     bool SetItemContent(UGCUpdateHandle_t handle, const char* contentFolder) override;
     SteamAPICall_t SubmitItemUpdate(UGCUpdateHandle_t handle, const char* changeNote) override;
@@ -47,6 +51,7 @@ public:
     SteamAPICall_t RequestUGCDetails(PublishedFileId_t id, uint32 maxAgeSeconds) override;
     bool GetItemInstallInfo(PublishedFileId_t id, uint64* sizeOnDisk, char* folder, uint32 folderSize,
                             uint32* timeStamp) override;
+    SteamAPICall_t DeleteItem(PublishedFileId_t id) override;
 
 private:
     struct Query {
@@ -57,6 +62,7 @@ private:
         bool longDescription = false;
         bool sent = false;
         std::vector<SteamUGCDetails_t> results;
+        std::vector<std::vector<std::string>> tags;  // of each result
     };
 
     struct Update {
@@ -66,6 +72,8 @@ private:
     };
 
     void RunQuery(Query& query, SteamUGCQueryCompleted_t& answer);
+    // The tags of a sent query's result, or null.
+    const std::vector<std::string>* QueryTags(UGCQueryHandle_t handle, uint32 index) const;
     // The update collecting values (not yet submitted), or null.
     Update* OpenUpdate(UGCUpdateHandle_t handle);
 

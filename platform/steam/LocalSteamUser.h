@@ -1,7 +1,7 @@
 // LocalSteamUser.h: ISteamUser over the session's account.
 #pragma once
 
-#include "platform/steam/ISteamUser.h"
+#include "steam/isteamuser.h"
 
 namespace steamlocal {
 

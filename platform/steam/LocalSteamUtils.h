@@ -1,7 +1,7 @@
 // LocalSteamUtils.h: ISteamUtils over the session.
 #pragma once
 
-#include "platform/steam/ISteamUtils.h"
+#include "steam/isteamutils.h"
 
 namespace steamlocal {
 

@@ -5,7 +5,7 @@
 // when the change it reports was committed. The receiving process fetches and then drops its own.
 #pragma once
 
-#include "platform/steam/SteamTypes.h"
+#include "steam/steam_api.h"
 
 #include <cstdint>
 #include <vector>

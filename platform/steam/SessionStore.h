@@ -7,7 +7,7 @@
 #pragma once
 
 #include "platform/steam/ProcessIdentity.h"
-#include "platform/steam/SteamTypes.h"
+#include "steam/steam_api.h"
 
 #include <cstdint>
 #include <optional>

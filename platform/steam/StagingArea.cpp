@@ -1,13 +1,17 @@
 // StagingArea.cpp: staging folders, renames into place, and leftover removal.
 #include "platform/steam/StagingArea.h"
 
+#include "platform/steam/PrivateFolder.h"
 #include "platform/steam/ProcessIdentity.h"
 #include "platform/steam/StandInLog.h"
 #include "platform/steam/Store.h"
 #include "platform/steam/WorkshopStore.h"
 
+#include <sys/stat.h>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <system_error>
@@ -19,15 +23,17 @@ namespace fs = std::filesystem;
 std::optional<std::string> StagingArea::NewFolder() {
     static std::atomic<unsigned long long> counter{0};
     const ProcessIdentity self = ProcessIdentity::Current();
-    std::error_code error;
-    fs::create_directories(m_store.PathOf("staging"), error);
+    if (!PrivateFolder::Make(m_store.Root(), "staging"))
+        return std::nullopt;
+    int error = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string relative = "staging/" + std::to_string(self.Pid()) + "-" + std::to_string(self.StartTime()) +
                                      "-" + std::to_string(++counter);
-        if (fs::create_directory(m_store.PathOf(relative), error))
+        if (mkdir(m_store.PathOf(relative).c_str(), 0700) == 0)
             return relative;
+        error = errno;
     }
-    ReportLine("cannot create a staging folder in " + m_store.PathOf("staging") + ": " + error.message());
+    ReportLine("cannot create a staging folder in " + m_store.PathOf("staging") + ": " + std::strerror(error));
     return std::nullopt;
 }
 
@@ -36,8 +42,11 @@ std::string StagingArea::NameOf(const std::string& folder) {
 }
 
 bool StagingArea::Move(const std::string& from, const std::string& to) {
+    // The parent is made and checked folder by folder: a link there would move the copy out of
+    // the store.
+    if (!PrivateFolder::Make(m_store.Root(), fs::path(to).parent_path().string()))
+        return false;
     std::error_code error;
-    fs::create_directories(fs::path(m_store.PathOf(to)).parent_path(), error);
     fs::rename(m_store.PathOf(from), m_store.PathOf(to), error);
     if (error)
         ReportLine("cannot move " + from + " to " + to + ": " + error.message());
@@ -61,6 +70,8 @@ void StagingArea::RemoveLeftovers(WorkshopStore& workshop) {
     const std::set<std::string> kept(referenced.begin(), referenced.end());
     for (const auto& item : fs::directory_iterator(m_store.PathOf("items"), error)) {
         std::error_code itemError;
+        if (item.is_symlink(itemError) || !item.is_directory(itemError))
+            continue;
         for (const auto& version : fs::directory_iterator(item.path(), itemError)) {
             const std::string relative =
                 "items/" + item.path().filename().string() + "/" + version.path().filename().string();

@@ -23,6 +23,7 @@ enum ESteamRequestKind : int {
     k_ESteamRequestCreateLobby,
     k_ESteamRequestJoinLobby,
     k_ESteamRequestRequestLobbyList,
+    k_ESteamRequestDeleteItem,
 };
 
 enum ESteamFault : int {

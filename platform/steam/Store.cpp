@@ -1,10 +1,15 @@
 // Store.cpp: opening the database, its schema and the statement cache.
 #include "platform/steam/Store.h"
 
+#include "platform/steam/PrivateFolder.h"
 #include "platform/steam/StandInLog.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 namespace steamlocal {
 
@@ -41,6 +46,9 @@ CREATE TABLE IF NOT EXISTS items(
   preview_path TEXT NOT NULL DEFAULT '',
   preview_size INTEGER NOT NULL DEFAULT 0);
 CREATE INDEX IF NOT EXISTS items_by_owner ON items(owner, app_id);
+CREATE TABLE IF NOT EXISTS item_tags(
+  item_id INTEGER PRIMARY KEY REFERENCES items(item_id),
+  tags TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS versions(
   item_id INTEGER NOT NULL REFERENCES items(item_id),
   version INTEGER NOT NULL,
@@ -121,13 +129,49 @@ bool MakeDirectories(const std::string& path) {
     return true;
 }
 
+// The data directory and those of its folders that exist must be private (see PrivateFolder.h).
+bool FoldersArePrivate(const std::string& root) {
+    if (!PrivateFolder::Check(root))
+        return false;
+    for (const char* folder : {"items", "installs", "staging"}) {
+        struct stat info {};
+        const std::string path = root + "/" + folder;
+        if (lstat(path.c_str(), &info) == 0 && !PrivateFolder::Check(path))
+            return false;
+    }
+    return true;
+}
+
+// Creates a new store database at `path` whole: made beside it under a name of this process, given
+// its schema, and linked into place, so no process ever sees a store.db without its tables.
+// Another process that made one first wins; its database is then used.
+bool CreateDatabase(const std::string& path) {
+    const std::string fresh = path + ".new-" + std::to_string(getpid());
+    unlink(fresh.c_str());
+    const int fd = open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        ReportLine("cannot create " + fresh + ": " + std::strerror(errno));
+        return false;
+    }
+    close(fd);
+    sqlite3* db = nullptr;
+    char* error = nullptr;
+    bool made = sqlite3_open_v2(fresh.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK &&
+                sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, &error) == SQLITE_OK &&
+                sqlite3_exec(db, k_schema, nullptr, nullptr, &error) == SQLITE_OK;
+    if (!made)
+        ReportLine("cannot create the store " + path + ": " + (error ? error : sqlite3_errmsg(db)));
+    sqlite3_free(error);
+    sqlite3_close(db);
+    made = made && (link(fresh.c_str(), path.c_str()) == 0 || errno == EEXIST);
+    unlink(fresh.c_str());
+    return made;
+}
+
 }  // namespace
 
 Store::~Store() {
-    for (auto& entry : m_statements)
-        sqlite3_finalize(entry.second);
-    if (m_db != nullptr)
-        sqlite3_close(m_db);
+    Close();
 }
 
 bool Store::Open(const std::string& dataDirectory, bool create, bool* missing) {
@@ -136,7 +180,7 @@ bool Store::Open(const std::string& dataDirectory, bool create, bool* missing) {
         m_root.pop_back();
     const std::string databasePath = PathOf("store.db");
     struct stat info {};
-    const bool exists = stat(databasePath.c_str(), &info) == 0;
+    const bool exists = lstat(databasePath.c_str(), &info) == 0;
     if (missing != nullptr)
         *missing = !exists;
     if (!exists && !create)
@@ -145,23 +189,70 @@ bool Store::Open(const std::string& dataDirectory, bool create, bool* missing) {
         ReportLine("cannot create the data directory " + m_root);
         return false;
     }
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
+    if (!FoldersArePrivate(m_root) || (!exists && !CreateDatabase(databasePath)))
+        return false;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
     if (sqlite3_open_v2(databasePath.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
         ReportLine("cannot open " + databasePath + ": " + sqlite3_errmsg(m_db));
-        sqlite3_close(m_db);
-        m_db = nullptr;
+        Close();
         return false;
     }
     sqlite3_busy_timeout(m_db, 15000);
-    if (!Execute("PRAGMA journal_mode=WAL") || !Execute("PRAGMA synchronous=NORMAL") ||
+    if (!IsStoreDatabase(databasePath) || !Execute("PRAGMA journal_mode=WAL") || !Execute("PRAGMA synchronous=NORMAL") ||
         !Execute("PRAGMA foreign_keys=ON") || !CreateSchema() || !m_changes.Open(PathOf("changes"))) {
-        sqlite3_close(m_db);
-        m_db = nullptr;
+        Close();
         return false;
     }
     m_seenChanges = m_changes.Read();
     m_seenDataVersion = DataVersion();
     return true;
+}
+
+void Store::Close() {
+    for (auto& entry : m_statements)
+        sqlite3_finalize(entry.second);
+    m_statements.clear();
+    sqlite3_close(m_db);
+    m_db = nullptr;
+}
+
+bool Store::IsStoreDatabase(const std::string& path) {
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(m_db,
+                                  "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN "
+                                  "('settings', 'accounts', 'items', 'versions')",
+                                  -1, &statement, nullptr);
+    if (code == SQLITE_OK)
+        code = sqlite3_step(statement);
+    const bool complete = code == SQLITE_ROW && sqlite3_column_int(statement, 0) == 4;
+    const std::string error = sqlite3_errmsg(m_db);
+    sqlite3_finalize(statement);
+    if (complete)
+        return true;
+    if (code == SQLITE_ROW)
+        ReportLine(path + " is not the local Steam client's store (it is empty or holds another database); "
+                   "move it away to set up a new store");
+    else if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
+        ReportLine(path + " is damaged and cannot be read as the local Steam client's store: " + error);
+    else
+        ReportLine("cannot read " + path + ": " + error);
+    return false;
+}
+
+std::string Store::Damage() {
+    sqlite3_stmt* statement = nullptr;
+    std::string problem;
+    if (sqlite3_prepare_v2(m_db, "PRAGMA quick_check(1)", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        const auto* text = sqlite3_column_text(statement, 0);
+        problem = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+        if (problem == "ok")
+            problem.clear();
+    } else {
+        problem = sqlite3_errmsg(m_db);
+    }
+    sqlite3_finalize(statement);
+    return problem;
 }
 
 bool Store::CreateSchema() {

@@ -27,7 +27,9 @@ public:
     ~Store();
 
     // Opens the store in `dataDirectory`. Without `create` a missing store is not an error worth
-    // reporting (false, `missing` set): the local client is simply not set up.
+    // reporting (false, `missing` set): the local client is simply not set up. A store.db that
+    // exists but is not a store (empty, another database, damaged) is an error naming the file,
+    // and so is a store folder other users can write into (see PrivateFolder.h).
     bool Open(const std::string& dataDirectory, bool create, bool* missing = nullptr);
     bool IsOpen() const { return m_db != nullptr; }
 
@@ -46,10 +48,15 @@ public:
 
     sqlite3* Handle() { return m_db; }
 
+    // What an integrity check of the open database finds first; empty when it finds nothing.
+    std::string Damage();
+
 private:
     static constexpr int k_databaseCheckInterval = 64;
 
+    bool IsStoreDatabase(const std::string& path);
     bool CreateSchema();
+    void Close();
     std::int64_t DataVersion();
 
     sqlite3* m_db = nullptr;

@@ -75,10 +75,6 @@ std::vector<unsigned char> StoreStatement::Blob(int column) const {
     return data ? std::vector<unsigned char>(data, data + size) : std::vector<unsigned char>();
 }
 
-bool StoreStatement::IsNull(int column) const {
-    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
-}
-
 void StoreStatement::Check(int code) {
     if (code == SQLITE_OK)
         return;

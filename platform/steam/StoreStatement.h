@@ -42,7 +42,6 @@ public:
     std::int64_t Int(int column) const;
     std::string Text(int column) const;
     std::vector<unsigned char> Blob(int column) const;
-    bool IsNull(int column) const;
 
 private:
     void BindOne(int index, std::int64_t value) { Bind(index, value); }

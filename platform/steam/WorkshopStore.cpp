@@ -1,14 +1,17 @@
 // WorkshopStore.cpp: the items, versions, subscriptions and installs tables.
 #include "platform/steam/WorkshopStore.h"
 
-#include "platform/steam/CSteamID.h"
+#include "platform/steam/LocalLimits.h"
+#include "platform/steam/SteamIds.h"
 #include "platform/steam/Store.h"
 #include "platform/steam/StoreTransaction.h"
+#include "steam/steamclientpublic.h"
 
 #include <sqlite3.h>
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <limits>
 
 namespace steamlocal {
 
@@ -17,7 +20,8 @@ namespace {
 #define ITEM_COLUMNS                                                                             \
     "items.item_id, items.app_id, items.owner, items.file_type, items.created, items.updated, "  \
     "items.version_count, items.title, items.description, items.visibility, items.content_dir, " \
-    "items.content_size, items.preview_path, items.preview_size"
+    "items.content_size, items.preview_path, items.preview_size, "                                \
+    "COALESCE((SELECT tags FROM item_tags WHERE item_tags.item_id = items.item_id), '')"
 
 // Ordering by a bound sort order keeps user input out of the SQL text.
 #define ORDER_BY_SORT_PARAMETER                                                                   \
@@ -51,6 +55,7 @@ ItemRecord ReadItem(const StoreStatement& row) {
     item.contentSize = static_cast<std::uint64_t>(row.Int(11));
     item.previewPath = row.Text(12);
     item.previewSize = static_cast<std::uint64_t>(row.Int(13));
+    item.tags = row.Text(14);
     return item;
 }
 
@@ -119,6 +124,7 @@ bool WorkshopStore::IsVisibleTo(const ItemRecord& item, AccountID_t viewer) {
 }
 
 SteamUGCDetails_t WorkshopStore::Details(const ItemRecord& item, bool longDescription) {
+    constexpr std::uint64_t k_largestSize = std::numeric_limits<int32>::max();
     SteamUGCDetails_t details{};
     details.m_nPublishedFileId = item.id;
     details.m_eResult = k_EResultOK;
@@ -128,13 +134,19 @@ SteamUGCDetails_t WorkshopStore::Details(const ItemRecord& item, bool longDescri
     CopyText(details.m_rgchTitle, sizeof details.m_rgchTitle, item.title, sizeof details.m_rgchTitle - 1);
     CopyText(details.m_rgchDescription, sizeof details.m_rgchDescription, item.description,
              longDescription ? sizeof details.m_rgchDescription - 1 : k_cchShortDescriptionMax);
-    details.m_ulSteamIDOwner = CSteamID::FromAccountID(item.owner).ConvertToUint64();
+    details.m_ulSteamIDOwner = steamlocal::UserSteamId(item.owner).ConvertToUint64();
     details.m_rtimeCreated = static_cast<RTime32>(item.created);
     details.m_rtimeUpdated = static_cast<RTime32>(item.updated);
     details.m_eVisibility = static_cast<ERemoteStoragePublishedFileVisibility>(item.visibility);
-    details.m_nFileSize = item.contentSize;
-    details.m_nPreviewFileSize = item.previewSize;
-    details.m_unVersion = static_cast<uint32>(item.versionCount);
+    details.m_hFile = k_UGCHandleInvalid;
+    details.m_hPreviewFile = k_UGCHandleInvalid;
+    // The platform's size fields are 32-bit: a larger content reports the largest, and its true
+    // size in m_ulTotalFilesSize.
+    details.m_nFileSize = static_cast<int32>(std::min<std::uint64_t>(item.contentSize, k_largestSize));
+    details.m_nPreviewFileSize = static_cast<int32>(std::min<std::uint64_t>(item.previewSize, k_largestSize));
+    details.m_ulTotalFilesSize = item.contentSize;
+    CopyText(details.m_rgchTags, sizeof details.m_rgchTags, item.tags, sizeof details.m_rgchTags - 1);
+    details.m_bTagsTruncated = item.tags.size() > sizeof details.m_rgchTags - 1;
     return details;
 }
 
@@ -212,6 +224,26 @@ std::optional<std::int64_t> WorkshopStore::AddVersion(PublishedFileId_t id, cons
              .Run())
         return std::nullopt;
     return number;
+}
+
+bool WorkshopStore::SetTags(PublishedFileId_t id, const std::string& tags) {
+    auto replace = m_store.Prepare("INSERT OR REPLACE INTO item_tags(item_id, tags) VALUES(?, ?)");
+    return replace.BindAll(id, tags).Run();
+}
+
+bool WorkshopStore::DeleteItem(PublishedFileId_t id) {
+    StoreTransaction transaction(m_store);
+    if (!transaction.IsActive())
+        return false;
+    for (const char* sql :
+         {"DELETE FROM item_tags WHERE item_id = ?", "DELETE FROM versions WHERE item_id = ?",
+          "DELETE FROM subscriptions WHERE item_id = ?", "DELETE FROM installs WHERE item_id = ?"}) {
+        auto remove = m_store.Prepare(sql);
+        if (!remove.BindAll(id).Run())
+            return false;
+    }
+    auto remove = m_store.Prepare("DELETE FROM items WHERE item_id = ?");
+    return remove.BindAll(id).Run() && sqlite3_changes(m_store.Handle()) == 1 && transaction.Commit();
 }
 
 std::vector<VersionRecord> WorkshopStore::Versions(PublishedFileId_t id) {

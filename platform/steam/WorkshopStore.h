@@ -7,8 +7,8 @@
 // only; friends-only and private items of other accounts are never shown.
 #pragma once
 
-#include "platform/steam/SteamTypes.h"
-#include "platform/steam/SteamUGCRecords.h"
+#include "steam/isteamugc.h"
+#include "steam/steam_api.h"
 
 #include <cstdint>
 #include <optional>
@@ -34,6 +34,7 @@ struct ItemRecord {
     std::uint64_t contentSize = 0;
     std::string previewPath;  // empty until a submission set a preview
     std::uint64_t previewSize = 0;
+    std::string tags;  // comma-separated, as the platform's details record holds them
 };
 
 struct VersionRecord {
@@ -91,6 +92,11 @@ public:
 
     // Inside the caller's transaction: makes `version` the item's latest; returns its number.
     std::optional<std::int64_t> AddVersion(PublishedFileId_t id, const VersionRecord& version);
+    // Inside the caller's transaction: replaces the item's tags (comma-separated).
+    bool SetTags(PublishedFileId_t id, const std::string& tags);
+    // Removes the item with its versions, tags, subscriptions and install records; the folders of
+    // its versions are no longer referenced, so the next start of a session removes them.
+    bool DeleteItem(PublishedFileId_t id);
     std::vector<VersionRecord> Versions(PublishedFileId_t id);
     std::optional<VersionRecord> Version(PublishedFileId_t id, std::int64_t version);
 

@@ -5,6 +5,7 @@
 #include "engine/steam/JoinService.h"
 #include "engine/steam/LobbyDataSteam.h"
 #include "engine/steam/MultiplayerIDUint64.h"
+#include "platform/steam/SteamFaults.h"
 
 namespace {
 class LobbyTest : public OnlineTestSession {
@@ -62,7 +63,7 @@ TEST_F(LobbyTest, HostsALobbyAndEntersIt) {
     EXPECT_EQ(m_service->GetPlayerName(MultiplayerIDUint64(OwnId())), "Alice");
 
     // The lobby's settings are published for the others.
-    const CSteamID platformLobby(lobby->m_lobbyId);
+    const CSteamID platformLobby(static_cast<uint64>(lobby->m_lobbyId));
     EXPECT_STREQ(SteamMatchmaking()->GetLobbyData(platformLobby, "name"), "Castle run");
     EXPECT_EQ(SteamMatchmaking()->GetLobbyData(platformLobby, "info"), lobby->WriteInfo());
     EXPECT_EQ(CountInLog("created lobby with ID:" + std::to_string(lobby->m_lobbyId) + "!\n"), 1u);
@@ -126,7 +127,7 @@ TEST_F(LobbyTest, StartingTheGameTellsTheMembersAndLeaves) {
     EXPECT_EQ(started->m_name, "Start");
     EXPECT_EQ(CountInLog("OnLobbyGameCreated callback hit\n"), 1u);
     // The lobby was left: it is gone from the platform.
-    EXPECT_EQ(SteamMatchmaking()->GetNumLobbyMembers(CSteamID(lobby->m_lobbyId)), 0);
+    EXPECT_EQ(SteamMatchmaking()->GetNumLobbyMembers(CSteamID(static_cast<uint64>(lobby->m_lobbyId))), 0);
 }
 
 TEST_F(LobbyTest, HostingWhileACreationIsPendingIsRefused) {

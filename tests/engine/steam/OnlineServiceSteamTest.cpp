@@ -38,7 +38,7 @@ TEST_F(OnlineServiceSteamTest, ASignedOutUserIsWarnedOnceAndTheQueriesStillGo) {
 // The process ends at once when the Steam client cannot be reached: one box, exit status 1.
 TEST_F(OnlineServiceSteamTest, EndsTheProcessWhenSteamCannotStart) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    setenv("BRIX_STEAM_DATA_DIR", (m_workDirectory + "/no-client").c_str(), 1);
+    setenv("BRIX_STEAM_DATA_DIR", WorkPath("no-client").c_str(), 1);
     EXPECT_EXIT(
         {
             int boxes = 0;

@@ -1,12 +1,7 @@
 #include "OnlineTestSession.h"
 
-#include "platform/steam/admin/SteamAdmin.h"
-
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 namespace {
@@ -24,39 +19,16 @@ bool PumpPlatformUntil(const std::function<bool()>& done) {
 }  // namespace
 
 void OnlineTestSession::SetUp() {
-    char pattern[] = "/tmp/tessel-online-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_root = pattern;
-    m_dataDirectory = m_root + "/data";
-    m_workDirectory = m_root + "/work";
-    std::filesystem::create_directories(m_workDirectory);
-    setenv("BRIX_STEAM_DATA_DIR", m_dataDirectory.c_str(), 1);
-    setenv("SteamAppId", std::to_string(kApp).c_str(), 1);
-    unsetenv("BRIX_STEAM_ACCOUNT");
-    unsetenv("BRIX_STEAM_FAULTS");
-    ASSERT_EQ(Admin({"setup-account", std::to_string(kAlice), "Alice"}), 0);
-    ASSERT_EQ(Admin({"setup-account", std::to_string(kBob), "Bob"}), 0);
+    ASSERT_TRUE(m_sandbox.IsReady());
+    ASSERT_TRUE(m_sandbox.AddAccount(kAlice, "Alice"));
+    ASSERT_TRUE(m_sandbox.AddAccount(kBob, "Bob"));
     m_log = std::make_unique<LogCapture>();
     m_boxes = std::make_unique<MessageBox::Interception>();
 }
 
 void OnlineTestSession::TearDown() {
+    // Before the sandbox ends the Steam session.
     m_service.reset();
-    SteamAPI_Shutdown();
-    SteamFaults_Clear();
-    m_boxes.reset();
-    m_log.reset();
-    unsetenv("BRIX_STEAM_DATA_DIR");
-    unsetenv("SteamAppId");
-    unsetenv("BRIX_STEAM_ACCOUNT");
-    unsetenv("BRIX_STEAM_FAULTS");
-    std::error_code error;
-    std::filesystem::remove_all(m_root, error);
-}
-
-int OnlineTestSession::Admin(const std::vector<std::string>& words) {
-    std::ostringstream out;
-    return steamlocal::SteamAdmin(out).Run(words);
 }
 
 std::vector<PublishedFileId_t> OnlineTestSession::Publish(AccountID_t account, AppId_t app,
@@ -121,16 +93,6 @@ void OnlineTestSession::Tick(int count) {
     for (int i = 0; i < count; ++i) {
         m_service->Tick();
     }
-}
-
-std::string OnlineTestSession::MakeFile(const std::string& relative, std::size_t size) {
-    const std::filesystem::path path = WorkPath(relative);
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    for (std::size_t i = 0; i < size; ++i) {
-        file.put(static_cast<char>('a' + i % 26));
-    }
-    return path.string();
 }
 
 std::size_t OnlineTestSession::CountInLog(const std::string& text) const {

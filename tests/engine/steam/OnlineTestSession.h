@@ -1,15 +1,16 @@
 // OnlineTestSession: a fixture that runs the online service against a fresh local Steam client.
 //
-// Each test gets its own temporary data directory (accounts 1 "Alice", the default, and 2 "Bob";
+// Each test gets a local Workshop sandbox of its own (accounts 1 "Alice", the default, and 2 "Bob";
 // app 480), a log capture and a message-box interception. The service is started by the test;
-// it is destroyed, the Steam session shut down, queued faults dropped, the environment restored
-// and the folders removed afterwards, so tests never see each other's state.
+// it is destroyed afterwards, and then the sandbox shuts the Steam session down, drops queued
+// faults, restores the environment and removes its folders, so tests never see each other's state.
 #pragma once
 
 #include "engine/base/LogCapture.h"
 #include "engine/steam/OnlineServiceSteam.h"
 #include "platform/os/MessageBox.h"
-#include "platform/steam/steam_api.h"
+#include "steam/steam_api.h"
+#include "tests/support/WorkshopSandbox.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ protected:
     void TearDown() override;
 
     // Runs a command of the local client's admin program; returns its exit status.
-    int Admin(const std::vector<std::string>& words);
+    int Admin(const std::vector<std::string>& words) { return m_sandbox.Admin(words); }
     // Publishes items as the account for the app, in a Steam session of their own (call before
     // StartService). Returns the ids in order; 0 for an item that could not be published.
     std::vector<PublishedFileId_t> Publish(AccountID_t account, AppId_t app, const std::vector<ItemToPublish>& items);
@@ -51,20 +52,21 @@ protected:
     void Tick(int count);
 
     // A file of `size` bytes at the path under the work folder; returns the full path.
-    std::string MakeFile(const std::string& relative, std::size_t size);
-    std::string WorkPath(const std::string& relative) const { return m_workDirectory + "/" + relative; }
+    std::string MakeFile(const std::string& relative, std::size_t size) const {
+        return m_sandbox.MakeFile(relative, size);
+    }
+    std::string WorkPath(const std::string& relative) const { return m_sandbox.WorkPath(relative); }
     const std::string& LogText() const { return m_log->GetText(); }
     // How many times text occurs in the log.
     std::size_t CountInLog(const std::string& text) const;
 
-    std::string m_dataDirectory;
-    std::string m_workDirectory;
     std::unique_ptr<LogCapture> m_log;
     std::unique_ptr<MessageBox::Interception> m_boxes;
     std::unique_ptr<OnlineServiceSteam> m_service;
+    // Last, so that it ends first: the Steam session before the log capture and the box interception.
+    WorkshopSandbox m_sandbox{kApp};
 
 private:
-    std::string m_root;
     int m_files = 0;
 };
 

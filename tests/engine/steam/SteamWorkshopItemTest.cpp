@@ -3,6 +3,7 @@
 
 #include "engine/events/EventReceiver.h"
 #include "engine/steam/SteamWorkshopItem.h"
+#include "platform/steam/SteamFaults.h"
 
 #include <cstring>
 #include <filesystem>

@@ -3,6 +3,7 @@
 
 #include "engine/events/EventReceiver.h"
 #include "engine/steam/SteamWorkshop.h"
+#include "platform/steam/SteamFaults.h"
 
 #include <algorithm>
 #include <cstring>

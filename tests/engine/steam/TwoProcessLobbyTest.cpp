@@ -1,7 +1,8 @@
 // Lobbies between two processes on one machine: the peer hosts; this process lists, joins,
 // chats and sees the game start; invitations; and two members who share a name.
-#include "LobbyPeerProcess.h"
 #include "OnlineTestSession.h"
+#include "platform/steam/SteamIds.h"
+#include "tests/support/ChildProcess.h"
 
 #include "engine/steam/JoinService.h"
 #include "engine/steam/LobbyDataSteam.h"
@@ -27,22 +28,18 @@ protected:
 
     // Starts the peer as Bob and waits until it hosts its lobby; returns the lobby's id.
     uint64 StartHostingPeer() {
-        m_peer =
-            std::make_unique<LobbyPeerProcess>(LobbyPeerProcess::Variables{{"BRIX_STEAM_ACCOUNT", std::to_string(kBob)},
-                                                                           {"BRIX_STEAM_DATA_DIR", m_dataDirectory},
-                                                                           {"SteamAppId", std::to_string(kApp)}});
-        return std::strtoull(m_peer->WaitForLine("HOSTING ", Ticker()).c_str(), nullptr, 10);
+        const ChildProcess::Variables bob{{"BRIX_STEAM_ACCOUNT", std::to_string(kBob)},
+                                          {"BRIX_STEAM_DATA_DIR", m_sandbox.GetDataDirectory()},
+                                          {"SteamAppId", std::to_string(kApp)}};
+        // While this test waits on the peer, its own service keeps ticking.
+        m_peer = std::make_unique<ChildProcess>(std::vector<std::string>{TESSEL_LOBBY_PEER_PATH}, bob,
+                                                [this] { m_service->Tick(); });
+        return std::strtoull(m_peer->WaitForLine("HOSTING ").c_str(), nullptr, 10);
     }
 
-    std::function<void()> Ticker() {
-        return [this] {
-            m_service->Tick();
-        };
-    }
+    static uint64 IdOf(AccountID_t account) { return steamlocal::UserSteamId(account).ConvertToUint64(); }
 
-    static uint64 IdOf(AccountID_t account) { return CSteamID::FromAccountID(account).ConvertToUint64(); }
-
-    std::unique_ptr<LobbyPeerProcess> m_peer;
+    std::unique_ptr<ChildProcess> m_peer;
     std::vector<std::shared_ptr<LobbyData>> m_entered;
     std::vector<std::shared_ptr<LobbyData>> m_started;
     int m_listUpdates = 0;
@@ -70,7 +67,7 @@ TEST_F(TwoProcessLobbyTest, ListsJoinsChatsAndSeesTheGameStart) {
     ASSERT_TRUE(m_service->GetLocalPlayer());
     EXPECT_EQ(m_service->GetLocalPlayer()->m_name, "Alice");
     EXPECT_FALSE(m_service->GetLocalPlayer()->m_isOwner);
-    EXPECT_EQ(m_peer->WaitForLine("adding player Alice", Ticker()), " to lobby");
+    EXPECT_EQ(m_peer->WaitForLine("adding player Alice"), " to lobby");
 
     m_service->SendChatMessage("start the game");
     ASSERT_TRUE(TickUntil([&] { return !m_started.empty(); })) << m_peer->GetOutput();
@@ -78,7 +75,7 @@ TEST_F(TwoProcessLobbyTest, ListsJoinsChatsAndSeesTheGameStart) {
     EXPECT_EQ(started->m_lobbyId, lobbyId);
     EXPECT_EQ(started->GetOwnerID(), IdOf(kBob));  // the host's game server
     EXPECT_EQ(started->m_members.size(), 2u);
-    EXPECT_EQ(m_peer->Wait(Ticker()), 0);
+    EXPECT_EQ(m_peer->Wait(), 0);
     EXPECT_NE(m_peer->GetOutput().find("LOBBY CHAT: start the game\n"), std::string::npos) << m_peer->GetOutput();
     EXPECT_NE(m_peer->GetOutput().find("GAME STARTING"), std::string::npos);
     EXPECT_EQ(CountInLog("LOBBY CHAT: start the game\n"), 1u);

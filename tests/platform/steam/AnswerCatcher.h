@@ -1,7 +1,7 @@
 // AnswerCatcher.h: catches the answers to one kind of request, for tests.
 #pragma once
 
-#include "platform/steam/steam_api.h"
+#include "steam/steam_api.h"
 
 template <class Record>
 struct AnswerCatcher {

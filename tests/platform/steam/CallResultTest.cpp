@@ -2,6 +2,7 @@
 #include "AnswerCatcher.h"
 #include "NotificationCatcher.h"
 #include "SteamTestSession.h"
+#include "platform/steam/SteamIds.h"
 
 #include <memory>
 
@@ -116,7 +117,7 @@ TEST_F(CallResultTest, NotificationsReachReceiversInOrderAndSkipOnesRemovedMeanw
     EXPECT_EQ(first.records[0].m_bSuccess, 1);
 
     remover.callback.Unregister();
-    ASSERT_TRUE(SteamMatchmaking()->RequestLobbyData(CSteamID::FromLobbyNumber(9999)));
+    ASSERT_TRUE(SteamMatchmaking()->RequestLobbyData(steamlocal::LobbySteamId(9999)));
     Pump(1);
     ASSERT_EQ(first.records.size(), 2u);
     EXPECT_EQ(first.records[1].m_bSuccess, 0) << "unknown lobby";

@@ -1,6 +1,8 @@
 // Tests of the fault controls: every fault kind, their queueing, and the environment variable.
 #include "AnswerCatcher.h"
 #include "SteamTestSession.h"
+#include "platform/steam/SteamFaults.h"
+#include "platform/steam/SteamIds.h"
 
 namespace {
 
@@ -90,11 +92,11 @@ TEST_F(FaultsTest, FaultsOfAKindApplyInOrderToThatKindOnly) {
     AnswerCatcher<LobbyMatchList_t> list;
     list.Bind(SteamMatchmaking()->RequestLobbyList());
     AnswerCatcher<LobbyEnter_t> first;
-    first.Bind(SteamMatchmaking()->JoinLobby(CSteamID::FromLobbyNumber(1)));
+    first.Bind(SteamMatchmaking()->JoinLobby(steamlocal::LobbySteamId(1)));
     AnswerCatcher<LobbyEnter_t> second;
-    second.Bind(SteamMatchmaking()->JoinLobby(CSteamID::FromLobbyNumber(1)));
+    second.Bind(SteamMatchmaking()->JoinLobby(steamlocal::LobbySteamId(1)));
     AnswerCatcher<LobbyEnter_t> third;
-    third.Bind(SteamMatchmaking()->JoinLobby(CSteamID::FromLobbyNumber(1)));
+    third.Bind(SteamMatchmaking()->JoinLobby(steamlocal::LobbySteamId(1)));
     Pump(1);
     EXPECT_FALSE(list.ioFailure);
     EXPECT_EQ(first.record.m_EChatRoomEnterResponse, static_cast<uint32>(k_EChatRoomEnterResponseFull));

@@ -2,6 +2,7 @@
 #include "AnswerCatcher.h"
 #include "NotificationCatcher.h"
 #include "SteamTestSession.h"
+#include "platform/steam/SteamIds.h"
 
 #include <cstring>
 
@@ -62,11 +63,11 @@ TEST_F(MatchmakingTest, RefusesBadMemberLimitsAndUnknownLobbies) {
     CreateLobby(k_ELobbyTypePublic, 251, &result);
     EXPECT_EQ(result, k_EResultInvalidParam);
     AnswerCatcher<LobbyEnter_t> entered;
-    entered.Bind(SteamMatchmaking()->JoinLobby(CSteamID::FromAccountID(k_bob)));
+    entered.Bind(SteamMatchmaking()->JoinLobby(steamlocal::UserSteamId(k_bob)));
     ASSERT_TRUE(PumpUntil([&] { return entered.count == 1; }));
     EXPECT_EQ(entered.record.m_EChatRoomEnterResponse, static_cast<uint32>(k_EChatRoomEnterResponseDoesntExist));
-    EXPECT_FALSE(SteamMatchmaking()->RequestLobbyData(CSteamID::FromAccountID(k_bob)));
-    EXPECT_STREQ(SteamMatchmaking()->GetLobbyData(CSteamID::FromLobbyNumber(4242), "info"), "");
+    EXPECT_FALSE(SteamMatchmaking()->RequestLobbyData(steamlocal::UserSteamId(k_bob)));
+    EXPECT_STREQ(SteamMatchmaking()->GetLobbyData(steamlocal::LobbySteamId(4242), "info"), "");
 }
 
 TEST_F(MatchmakingTest, LobbyDataIsSetByTheOwnerAndReadBackCutToTheBuffers) {
@@ -76,7 +77,7 @@ TEST_F(MatchmakingTest, LobbyDataIsSetByTheOwnerAndReadBackCutToTheBuffers) {
     ASSERT_TRUE(SteamMatchmaking()->SetLobbyData(lobby, "info", "-559038737\n1\nAlice's Lobby"));
     EXPECT_FALSE(SteamMatchmaking()->SetLobbyData(lobby, "", "no key"));
     EXPECT_FALSE(SteamMatchmaking()->SetLobbyData(lobby, std::string(256, 'k').c_str(), "key too long"));
-    EXPECT_FALSE(SteamMatchmaking()->SetLobbyData(CSteamID::FromLobbyNumber(4242), "name", "not a member"));
+    EXPECT_FALSE(SteamMatchmaking()->SetLobbyData(steamlocal::LobbySteamId(4242), "name", "not a member"));
 
     const char* name = SteamMatchmaking()->GetLobbyData(lobby, "name");
     EXPECT_STREQ(name, "Alice's Lobby");

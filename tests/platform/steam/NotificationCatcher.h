@@ -1,7 +1,7 @@
 // NotificationCatcher.h: records every notification of one kind, for tests.
 #pragma once
 
-#include "platform/steam/steam_api.h"
+#include "steam/steam_api.h"
 
 #include <vector>
 

@@ -2,8 +2,10 @@
 #include "AnswerCatcher.h"
 #include "SteamTestSession.h"
 #include "platform/steam/AccountStore.h"
+#include "platform/steam/SteamIds.h"
 #include "platform/steam/Store.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
@@ -72,16 +74,46 @@ TEST_F(SessionTest, TakesTheAppIdFromTheEnvironmentOrFromSteamAppIdFile) {
     EXPECT_EQ(SteamUtils()->GetAppID(), 4000u);
 }
 
+// steam_appid.txt is read only when it is a regular file, and only as far as an app id can reach:
+// opening a FIFO waits for a writer forever, and a huge file was read whole as one word.
+TEST_F(SessionTest, ReadsSteamAppIdFileOnlyAsFarAsAnAppIdReaches) {
+    const std::string folder = WorkPath("game");
+    std::filesystem::create_directories(folder);
+    WorkingDirectory inGame(folder);
+    unsetenv("SteamAppId");
+    const std::string file = folder + "/steam_appid.txt";
+
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(StartSession());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("steam_appid.txt is not a readable regular file"),
+              std::string::npos);
+    std::filesystem::remove(file);
+
+    std::ofstream(file) << "731";
+    ASSERT_EQ(truncate(file.c_str(), 300 << 20), 0) << "the id runs on into 300 MB of zero bytes";
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(StartSession());
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("is not a positive number: \"731???"), std::string::npos) << message.substr(0, 200);
+    EXPECT_LT(message.size(), 300u);
+
+    std::ofstream(file) << "\r\n  731 \r\n";
+    ASSERT_EQ(truncate(file.c_str(), 300 << 20), 0);
+    ASSERT_TRUE(StartSession());
+    EXPECT_EQ(SteamUtils()->GetAppID(), 731u);
+}
+
 TEST_F(SessionTest, ReportsTheAccountItRunsAs) {
     setenv("BRIX_STEAM_ACCOUNT", "2", 1);
     ASSERT_TRUE(StartSession());
     EXPECT_TRUE(SteamUser()->BLoggedOn());
     const CSteamID me = SteamUser()->GetSteamID();
     EXPECT_EQ(me.GetAccountID(), k_bob);
-    EXPECT_TRUE(me.IsUser());
+    EXPECT_TRUE(me.BIndividualAccount());
     EXPECT_STREQ(SteamFriends()->GetPersonaName(), "Bob");
-    EXPECT_STREQ(SteamFriends()->GetFriendPersonaName(CSteamID::FromAccountID(k_alice)), "Alice");
-    EXPECT_STREQ(SteamFriends()->GetFriendPersonaName(CSteamID::FromAccountID(77)), "[unknown]");
+    EXPECT_STREQ(SteamFriends()->GetFriendPersonaName(steamlocal::UserSteamId(k_alice)), "Alice");
+    EXPECT_STREQ(SteamFriends()->GetFriendPersonaName(steamlocal::UserSteamId(77)), "[unknown]");
     EXPECT_STREQ(SteamFriends()->GetFriendPersonaName(CSteamID()), "[unknown]");
     EXPECT_STREQ(SteamApps()->GetCurrentGameLanguage(), "english");
     SteamUtils()->SetOverlayNotificationPosition(k_EPositionTopRight);

@@ -3,13 +3,14 @@
 // Runs one scripted role, named by its first argument, and prints one line per event on standard
 // output for the test to wait on. Exit status 0 when the role completed, 1 otherwise.
 //   publish <title> <visibility> <preview> <content folder>   prints "item <id>"
-//   submit <item id> <preview> <content folder>                prints "result <EResult>"
+//   submit <item id> <preview> <content folder>                prints "result <EResult>"; a "-"
+//                        leaves the preview or the content as the item has it
 //   join <lobby id>      joins, prints "entered <response>" and "info <lobby data>", sends the chat
 //                        message "hi from peer", waits for the game to start ("game <server id>"),
 //                        leaves
 //   join-and-vanish <lobby id>   joins, prints "entered <response>", ends without leaving
 //   wait-install         prints "installed <item id>" at the first ItemInstalled_t
-#include "platform/steam/steam_api.h"
+#include "steam/steam_api.h"
 
 #include <unistd.h>
 #include <chrono>
@@ -74,8 +75,10 @@ struct Peer {
             SteamUGC()->SetItemTitle(update, title);
         if (visibility >= 0)
             SteamUGC()->SetItemVisibility(update, static_cast<ERemoteStoragePublishedFileVisibility>(visibility));
-        SteamUGC()->SetItemPreview(update, preview);
-        SteamUGC()->SetItemContent(update, content);
+        if (std::string(preview) != "-")
+            SteamUGC()->SetItemPreview(update, preview);
+        if (std::string(content) != "-")
+            SteamUGC()->SetItemContent(update, content);
         submitCall.Set(SteamUGC()->SubmitItemUpdate(update, "peer update"), this, &Peer::OnSubmitted);
         return Wait() ? result : -1;
     }

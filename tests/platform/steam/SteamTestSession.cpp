@@ -1,41 +1,13 @@
-// SteamTestSession.cpp: temporary folders, environment, and the common request sequences.
+// SteamTestSession.cpp: the sandbox's accounts and the common request sequences.
 #include "SteamTestSession.h"
 
 #include "AnswerCatcher.h"
-#include "platform/steam/AccountStore.h"
-#include "platform/steam/Store.h"
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 void SteamTestSession::SetUp() {
-    char pattern[] = "/tmp/brix-steam-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_root = pattern;
-    m_dataDirectory = m_root + "/data";
-    m_workDirectory = m_root + "/work";
-    std::filesystem::create_directories(m_workDirectory);
-    setenv("BRIX_STEAM_DATA_DIR", m_dataDirectory.c_str(), 1);
-    setenv("SteamAppId", std::to_string(k_app).c_str(), 1);
-    unsetenv("BRIX_STEAM_ACCOUNT");
-    unsetenv("BRIX_STEAM_FAULTS");
-    steamlocal::Store store;
-    ASSERT_TRUE(store.Open(m_dataDirectory, true));
-    steamlocal::AccountStore accounts(store);
-    ASSERT_TRUE(accounts.SetUp(k_alice, "Alice"));
-    ASSERT_TRUE(accounts.SetUp(k_bob, "Bob"));
-}
-
-void SteamTestSession::TearDown() {
-    SteamAPI_Shutdown();
-    SteamFaults_Clear();
-    unsetenv("BRIX_STEAM_DATA_DIR");
-    unsetenv("SteamAppId");
-    unsetenv("BRIX_STEAM_ACCOUNT");
-    unsetenv("BRIX_STEAM_FAULTS");
-    std::error_code error;
-    std::filesystem::remove_all(m_root, error);
+    ASSERT_TRUE(m_sandbox.IsReady());
+    m_dataDirectory = m_sandbox.GetDataDirectory();
+    ASSERT_TRUE(m_sandbox.AddAccount(k_alice, "Alice"));
+    ASSERT_TRUE(m_sandbox.AddAccount(k_bob, "Bob"));
 }
 
 bool SteamTestSession::StartSession() {
@@ -56,15 +28,6 @@ bool SteamTestSession::PumpUntil(const std::function<bool()>& done) {
 void SteamTestSession::Pump(int runs) {
     for (int i = 0; i < runs; ++i)
         SteamAPI_RunCallbacks();
-}
-
-std::string SteamTestSession::MakeFile(const std::string& relative, std::size_t size) {
-    const std::filesystem::path path = WorkPath(relative);
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    for (std::size_t i = 0; i < size; ++i)
-        file.put(static_cast<char>('a' + i % 26));
-    return path.string();
 }
 
 PublishedFileId_t SteamTestSession::CreateItem() {

@@ -1,11 +1,12 @@
-// SteamTestSession.h: a fixture with a fresh local client in a temporary data directory.
+// SteamTestSession.h: a fixture with a fresh local client in a sandbox of its own.
 //
 // Sets up accounts 1 ("Alice", the default) and 2 ("Bob") and app id 480 through the environment,
-// without starting the session (StartSession does). Everything is removed afterwards and the
-// environment restored, so tests do not see each other's state.
+// without starting the session (StartSession does). The sandbox removes everything afterwards and
+// restores the environment, so tests do not see each other's state.
 #pragma once
 
-#include "platform/steam/steam_api.h"
+#include "steam/steam_api.h"
+#include "tests/support/WorkshopSandbox.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,6 @@ protected:
     static constexpr AccountID_t k_bob = 2;
 
     void SetUp() override;
-    void TearDown() override;
 
     bool StartSession();
     // Runs callbacks until `done` holds; false if it does not within 30 seconds (a hung test).
@@ -40,8 +40,10 @@ protected:
     void Pump(int runs);
 
     // A file of `size` bytes under the work folder; returns its path.
-    std::string MakeFile(const std::string& relative, std::size_t size);
-    std::string WorkPath(const std::string& relative) const { return m_workDirectory + "/" + relative; }
+    std::string MakeFile(const std::string& relative, std::size_t size) const {
+        return m_sandbox.MakeFile(relative, size);
+    }
+    std::string WorkPath(const std::string& relative) const { return m_sandbox.WorkPath(relative); }
 
     // Creates an item (answered) and returns its id, 0 on failure.
     PublishedFileId_t CreateItem();
@@ -49,10 +51,9 @@ protected:
     EResult Submit(PublishedFileId_t item, Submission submission);
     EResult Submit(PublishedFileId_t item) { return Submit(item, Submission()); }
 
+    WorkshopSandbox m_sandbox{k_app};
     std::string m_dataDirectory;
-    std::string m_workDirectory;
 
 private:
-    std::string m_root;
     int m_files = 0;
 };

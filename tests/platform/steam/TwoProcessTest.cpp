@@ -2,11 +2,12 @@
 // a process that vanishes, and crashes between the writes of a submission or an install.
 #include "AnswerCatcher.h"
 #include "NotificationCatcher.h"
-#include "PeerProcess.h"
 #include "SteamTestSession.h"
+#include "platform/steam/SteamIds.h"
 #include "platform/steam/Store.h"
 #include "platform/steam/WorkshopStore.h"
 #include "platform/steam/admin/SteamAdmin.h"
+#include "tests/support/ChildProcess.h"
 
 #include <filesystem>
 #include <sstream>
@@ -22,14 +23,32 @@ protected:
         ASSERT_TRUE(StartSession());
     }
 
+    // SteamTestPeer with these arguments; while the test waits on it, this process runs its
+    // callbacks, so that both make progress.
+    static ChildProcess StartPeer(const std::vector<std::string>& arguments, const ChildProcess::Variables& variables) {
+        std::vector<std::string> command{STEAM_TEST_PEER_PATH};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return ChildProcess(command, variables, SteamAPI_RunCallbacks);
+    }
+
     // The peer runs as Bob on the same store.
-    PeerProcess::Variables Bob(const std::string& crashPoint = std::string()) const {
-        PeerProcess::Variables variables{{"BRIX_STEAM_ACCOUNT", "2"},
-                                         {"BRIX_STEAM_DATA_DIR", m_dataDirectory},
-                                         {"SteamAppId", std::to_string(k_app)}};
+    ChildProcess::Variables Bob(const std::string& crashPoint = std::string(),
+                                const std::string& pausePoint = std::string()) const {
+        ChildProcess::Variables variables{{"BRIX_STEAM_ACCOUNT", "2"},
+                                          {"BRIX_STEAM_DATA_DIR", m_dataDirectory},
+                                          {"SteamAppId", std::to_string(k_app)}};
         if (!crashPoint.empty())
             variables.emplace_back("BRIX_STEAM_CRASH_POINT", crashPoint);
+        if (!pausePoint.empty())
+            variables.emplace_back("BRIX_STEAM_PAUSE_POINT", pausePoint);
         return variables;
+    }
+
+    // Runs the rest of the test as Bob, the peer's account.
+    void BecomeBob() {
+        setenv("BRIX_STEAM_ACCOUNT", "2", 1);
+        SteamAPI_Shutdown();
+        ASSERT_TRUE(StartSession());
     }
 
     std::vector<std::string> Folder(const std::string& relative) const {
@@ -50,7 +69,8 @@ protected:
     PublishedFileId_t PublishAsBob(const std::string& title, int visibility) {
         const std::string preview = MakeFile("bob-" + title + ".png", 500);
         MakeFile("bob-" + title + "/level.map", 40);
-        PeerProcess peer({"publish", title, std::to_string(visibility), preview, WorkPath("bob-" + title)}, Bob());
+        ChildProcess peer =
+            StartPeer({"publish", title, std::to_string(visibility), preview, WorkPath("bob-" + title)}, Bob());
         const std::string id = peer.WaitForLine("item ");
         EXPECT_EQ(peer.Wait(), 0);
         return std::strtoull(id.c_str(), nullptr, 10);
@@ -91,15 +111,15 @@ TEST_F(TwoProcessTest, TwoProcessesMeetInALobby) {
     NotificationCatcher<LobbyChatUpdate_t> memberChanges;
     NotificationCatcher<LobbyChatMsg_t> messages;
 
-    PeerProcess peer({"join", std::to_string(lobby.ConvertToUint64())}, Bob());
+    ChildProcess peer = StartPeer({"join", std::to_string(lobby.ConvertToUint64())}, Bob());
     EXPECT_EQ(peer.WaitForLine("entered "), std::to_string(k_EChatRoomEnterResponseSuccess));
     EXPECT_EQ(peer.WaitForLine("info "), "the settings");
     ASSERT_TRUE(PumpUntil([&] { return !memberChanges.records.empty() && !messages.records.empty(); }));
-    EXPECT_EQ(memberChanges.records[0].m_ulSteamIDUserChanged, CSteamID::FromAccountID(k_bob).ConvertToUint64());
+    EXPECT_EQ(memberChanges.records[0].m_ulSteamIDUserChanged, steamlocal::UserSteamId(k_bob).ConvertToUint64());
     EXPECT_EQ(memberChanges.records[0].m_rgfChatMemberStateChange,
               static_cast<uint32>(k_EChatMemberStateChangeEntered));
     ASSERT_EQ(SteamMatchmaking()->GetNumLobbyMembers(lobby), 2);
-    EXPECT_EQ(SteamMatchmaking()->GetLobbyMemberByIndex(lobby, 1), CSteamID::FromAccountID(k_bob));
+    EXPECT_EQ(SteamMatchmaking()->GetLobbyMemberByIndex(lobby, 1), steamlocal::UserSteamId(k_bob));
     EXPECT_STREQ(SteamFriends()->GetFriendPersonaName(SteamMatchmaking()->GetLobbyMemberByIndex(lobby, 1)), "Bob");
 
     char text[64] = {};
@@ -122,7 +142,7 @@ TEST_F(TwoProcessTest, AMemberWhoseProcessVanishedIsRemovedAsDisconnected) {
     const CSteamID lobby(created.record.m_ulSteamIDLobby);
     NotificationCatcher<LobbyChatUpdate_t> memberChanges;
     {
-        PeerProcess peer({"join-and-vanish", std::to_string(lobby.ConvertToUint64())}, Bob());
+        ChildProcess peer = StartPeer({"join-and-vanish", std::to_string(lobby.ConvertToUint64())}, Bob());
         EXPECT_EQ(peer.WaitForLine("entered "), std::to_string(k_EChatRoomEnterResponseSuccess));
         EXPECT_EQ(peer.Wait(), 0);
     }
@@ -138,7 +158,7 @@ TEST_F(TwoProcessTest, AMemberWhoseProcessVanishedIsRemovedAsDisconnected) {
 TEST_F(TwoProcessTest, InstallNotificationsReachTheSubscribersRunningProcess) {
     const PublishedFileId_t id = CreateItem();
     ASSERT_EQ(Submit(id), k_EResultOK);
-    PeerProcess peer({"wait-install"}, Bob());
+    ChildProcess peer = StartPeer({"wait-install"}, Bob());
     ASSERT_EQ(peer.WaitForLine("ready"), "");
     std::ostringstream output;
     ASSERT_EQ(steamlocal::SteamAdmin(output).Run({"subscribe", "2", std::to_string(id)}), 0);
@@ -152,9 +172,7 @@ TEST_F(TwoProcessTest, InstallNotificationsReachTheSubscribersRunningProcess) {
 class SubmissionCrashTest : public TwoProcessTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(SubmissionCrashTest, LeavesTheStoreConsistent) {
-    setenv("BRIX_STEAM_ACCOUNT", "2", 1);
-    SteamAPI_Shutdown();
-    ASSERT_TRUE(StartSession());
+    BecomeBob();
     const PublishedFileId_t id = CreateItem();
     ASSERT_EQ(Submit(id), k_EResultOK);
     const std::vector<steamlocal::VersionRecord> before = Versions(id);
@@ -163,7 +181,8 @@ TEST_P(SubmissionCrashTest, LeavesTheStoreConsistent) {
     MakeFile("crash-content/new.map", 5000);
     const std::string preview = MakeFile("crash.png", 300);
     {
-        PeerProcess peer({"submit", std::to_string(id), preview, WorkPath("crash-content")}, Bob(GetParam()));
+        ChildProcess peer =
+            StartPeer({"submit", std::to_string(id), preview, WorkPath("crash-content")}, Bob(GetParam()));
         EXPECT_EQ(peer.Wait(), 70) << "the peer crashed at " << GetParam();
     }
     const std::vector<steamlocal::VersionRecord> after = Versions(id);
@@ -186,5 +205,68 @@ INSTANTIATE_TEST_SUITE_P(Points, SubmissionCrashTest, ::testing::Values("submiss
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param) == "submission-copied" ? "AfterCopy" : "AfterMove";
                          });
+
+// Two submissions to one item overlap: the peer's, which sets only the fields its case names,
+// stops just before it commits while this process submits other fields. The peer's later commit
+// keeps what this process changed: a field a submission leaves unset is the item's at commit.
+struct Overlap {
+    const char* name;
+    bool peerSetsContent;  // else the peer sets only the preview, and this process the content
+};
+
+void PrintTo(const Overlap& overlap, std::ostream* out) {
+    *out << overlap.name;
+}
+
+class OverlappingSubmissionTest : public TwoProcessTest, public ::testing::WithParamInterface<Overlap> {};
+
+TEST_P(OverlappingSubmissionTest, KeepsTheFieldsTheOtherSubmissionChanged) {
+    BecomeBob();
+    const PublishedFileId_t id = CreateItem();
+    ASSERT_EQ(Submit(id), k_EResultOK);
+    const std::string peerContent = WorkPath("peer-content");
+    MakeFile("peer-content/peer.map", 700);
+    const std::string peerPreview = MakeFile("peer.png", 600);
+    ChildProcess peer = StartPeer({"submit", std::to_string(id), GetParam().peerSetsContent ? "-" : peerPreview,
+                                   GetParam().peerSetsContent ? peerContent : "-"},
+                                  Bob("", "submission-moved"));
+    ASSERT_TRUE(peer.WaitUntilStopped());
+
+    MakeFile("own-content/own.map", 900);
+    const UGCUpdateHandle_t update = SteamUGC()->StartItemUpdate(k_app, id);
+    if (GetParam().peerSetsContent) {
+        SteamUGC()->SetItemTitle(update, "Tower");
+        SteamUGC()->SetItemDescription(update, "A tower by the sea.");
+    } else {
+        SteamUGC()->SetItemContent(update, WorkPath("own-content").c_str());
+    }
+    AnswerCatcher<SubmitItemUpdateResult_t> submitted;
+    submitted.Bind(SteamUGC()->SubmitItemUpdate(update, "meanwhile"));
+    ASSERT_TRUE(PumpUntil([&] { return submitted.count == 1; }));
+    ASSERT_EQ(submitted.record.m_eResult, k_EResultOK);
+    peer.Resume();
+    EXPECT_EQ(peer.WaitForLine("result "), std::to_string(k_EResultOK));
+    EXPECT_EQ(peer.Wait(), 0);
+
+    const std::vector<steamlocal::VersionRecord> versions = Versions(id);
+    ASSERT_EQ(versions.size(), 3u);
+    const steamlocal::VersionRecord& last = versions.back();
+    EXPECT_EQ(last.changeNote, "peer update");
+    if (GetParam().peerSetsContent) {
+        EXPECT_EQ(last.title, "Tower");
+        EXPECT_EQ(last.description, "A tower by the sea.");
+        EXPECT_TRUE(fs::exists(m_dataDirectory + "/" + last.contentDir + "/peer.map"));
+    } else {
+        EXPECT_TRUE(fs::exists(m_dataDirectory + "/" + last.contentDir + "/own.map")) << "the content was reverted";
+        EXPECT_EQ(last.contentSize, 900u);
+        EXPECT_EQ(last.previewSize, 600u);
+        EXPECT_EQ(last.title, "Castle");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, OverlappingSubmissionTest,
+                         ::testing::Values(Overlap{"ContentAgainstTitle", true},
+                                           Overlap{"PreviewAgainstContent", false}),
+                         [](const ::testing::TestParamInfo<Overlap>& info) { return std::string(info.param.name); });
 
 }  // namespace

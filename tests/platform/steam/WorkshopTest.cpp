@@ -3,6 +3,8 @@
 #include "AnswerCatcher.h"
 #include "NotificationCatcher.h"
 #include "SteamTestSession.h"
+#include "platform/steam/SteamFaults.h"
+#include "platform/steam/SteamIds.h"
 #include "platform/steam/Store.h"
 #include "platform/steam/StoreTransaction.h"
 #include "platform/steam/WorkshopStore.h"
@@ -34,6 +36,14 @@ protected:
         details.Bind(SteamUGC()->RequestUGCDetails(id, 60));
         EXPECT_TRUE(PumpUntil([&] { return details.count == 1; }));
         return details.record;
+    }
+
+    // How many submissions the store accepted for the item (0 when it is unknown).
+    std::int64_t VersionCount(PublishedFileId_t id) {
+        steamlocal::Store store;
+        EXPECT_TRUE(store.Open(m_dataDirectory, false));
+        const std::optional<steamlocal::ItemRecord> item = steamlocal::WorkshopStore(store).Find(id);
+        return item ? item->versionCount : 0;
     }
 
     // Runs a query and returns its answer and results.
@@ -83,11 +93,12 @@ TEST_F(WorkshopTest, CreatedAndSubmittedItemReadsBackWithItsDetails) {
     EXPECT_STREQ(details.m_rgchTitle, "Castle");
     EXPECT_STREQ(details.m_rgchDescription, "A castle on a hill.");
     EXPECT_EQ(details.m_eVisibility, k_ERemoteStoragePublishedFileVisibilityPublic);
-    EXPECT_EQ(details.m_ulSteamIDOwner, CSteamID::FromAccountID(k_alice).ConvertToUint64());
+    EXPECT_EQ(details.m_ulSteamIDOwner, steamlocal::UserSteamId(k_alice).ConvertToUint64());
     EXPECT_STREQ(details.m_pchFileName, "") << "no file name: the install folder is learned from GetItemInstallInfo";
-    EXPECT_EQ(details.m_nFileSize, 300u);
-    EXPECT_EQ(details.m_nPreviewFileSize, 2000u);
-    EXPECT_EQ(details.m_unVersion, 1u);
+    EXPECT_EQ(details.m_nFileSize, 300);
+    EXPECT_EQ(details.m_ulTotalFilesSize, 300u);
+    EXPECT_EQ(details.m_nPreviewFileSize, 2000);
+    EXPECT_EQ(VersionCount(id), 1);
 
     // An update setting only some values keeps the others.
     const UGCUpdateHandle_t update = SteamUGC()->StartItemUpdate(k_app, id);
@@ -100,8 +111,8 @@ TEST_F(WorkshopTest, CreatedAndSubmittedItemReadsBackWithItsDetails) {
     const SteamUGCDetails_t renamed = Details(id).m_details;
     EXPECT_STREQ(renamed.m_rgchTitle, "Castle II");
     EXPECT_STREQ(renamed.m_rgchDescription, "A castle on a hill.");
-    EXPECT_EQ(renamed.m_nFileSize, 300u);
-    EXPECT_EQ(renamed.m_unVersion, 2u);
+    EXPECT_EQ(renamed.m_nFileSize, 300);
+    EXPECT_EQ(VersionCount(id), 2);
     EXPECT_FALSE(SteamUGC()->SetItemTitle(update, "too late")) << "a submitted handle takes no more values";
 }
 
@@ -124,9 +135,7 @@ TEST_P(SubmissionLimitTest, AnswersThePlatformCode) {
     Submission submission;
     GetParam().change(submission, [this](const std::string& name, std::size_t size) { return MakeFile(name, size); });
     EXPECT_EQ(Submit(id, submission), GetParam().expected);
-    const SteamUGCDetails_t details = Details(id).m_details;
-    EXPECT_EQ(details.m_unVersion, GetParam().expected == k_EResultOK ? 1u : 0u)
-        << "a refused submission stores nothing";
+    EXPECT_EQ(VersionCount(id), GetParam().expected == k_EResultOK ? 1 : 0) << "a refused submission stores nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -329,6 +338,8 @@ TEST_F(WorkshopTest, ContentLinksAreFollowedOnlyToFilesInsideTheFolder) {
     fs::create_symlink("../outside-secret.txt", WorkPath("linked/relative-escape"));
     fs::create_symlink("level.map", WorkPath("linked/alias.map"));
     ASSERT_EQ(mkfifo(WorkPath("linked/pipe").c_str(), 0600), 0);
+    // Opening a FIFO to read waits for a writer: followed, it would hang the upload worker.
+    fs::create_symlink("pipe", WorkPath("linked/pipe-link"));
     Submission submission;
     submission.content = content;
     ASSERT_EQ(Submit(id, submission), k_EResultOK);
@@ -359,7 +370,7 @@ TEST_F(WorkshopTest, EveryFileOfALargeFolderIsStoredWithItsBytes) {
     Submission submission;
     submission.content = WorkPath("many");
     ASSERT_EQ(Submit(id, submission), k_EResultOK);
-    EXPECT_EQ(Details(id).m_details.m_nFileSize, total);
+    EXPECT_EQ(Details(id).m_details.m_ulTotalFilesSize, total);
 
     std::ostringstream output;
     ASSERT_EQ(steamlocal::SteamAdmin(output).Run({"export", std::to_string(id), WorkPath("exported")}), 0);

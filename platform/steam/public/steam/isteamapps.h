@@ -1,4 +1,4 @@
-// ISteamApps.h: the running app as the account has it installed.
+// isteamapps.h: the running app as the account has it installed.
 #pragma once
 
 class ISteamApps {

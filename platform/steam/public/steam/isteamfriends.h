@@ -1,9 +1,10 @@
-// ISteamFriends.h: display names and the overlay.
+// isteamfriends.h: display names, the overlay and lobby invitations.
 //
 // Returned texts stay valid until the next call of the same method.
 #pragma once
 
-#include "platform/steam/CSteamID.h"
+#include "steam/steam_api_common.h"
+#include "steam/steamclientpublic.h"
 
 class ISteamFriends {
 public:
@@ -16,4 +17,11 @@ public:
 
 protected:
     ~ISteamFriends() = default;
+};
+
+// Notification: the user accepted an invitation to a lobby (the admin tool's "invite").
+struct GameLobbyJoinRequested_t {
+    static constexpr int k_iCallback = k_iSteamFriendsCallbacks + 33;
+    CSteamID m_steamIDLobby;
+    CSteamID m_steamIDFriend;
 };

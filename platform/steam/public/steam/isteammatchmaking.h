@@ -1,4 +1,4 @@
-// ISteamMatchmaking.h: lobbies shared by every process of the machine.
+// isteammatchmaking.h: lobbies shared by every process of the machine.
 //
 // A lobby belongs to the app that created it; its members are processes (shown by account). The
 // creator owns it; when the owner leaves, the earliest remaining member becomes owner; a lobby
@@ -6,12 +6,31 @@
 // time another process looks. Lobby reads (data, members, owner, chat) go to the store directly;
 // changes reach every member's process as notifications inside its SteamAPI_RunCallbacks.
 // While signed out, requests answer with the I/O-failure flag (k_EResultNotLoggedOn for
-// LobbyCreated_t) and changes return false.
+// LobbyCreated_t) and changes return false. Ids in the records are the 64-bit values of CSteamID;
+// records without an EResult field report a refused or failed request (for example a signed-out
+// account) through the call's I/O-failure flag.
 #pragma once
 
-#include "platform/steam/CSteamID.h"
-#include "platform/steam/SteamMatchmakingRecords.h"
-#include "platform/steam/SteamTypes.h"
+#include "steam/steam_api_common.h"
+#include "steam/steamclientpublic.h"
+#include "steam/steamtypes.h"
+
+enum ELobbyType {
+    k_ELobbyTypePrivate = 0,        // joinable by id only, never listed
+    k_ELobbyTypeFriendsOnly = 1,    // joinable by id only, never listed (there are no friends here)
+    k_ELobbyTypePublic = 2,         // listed and joinable
+    k_ELobbyTypeInvisible = 3,      // joinable by id only, never listed
+    k_ELobbyTypePrivateUnique = 4,  // joinable by id only, never listed
+};
+
+// Bits of LobbyChatUpdate_t::m_rgfChatMemberStateChange.
+enum EChatMemberStateChange {
+    k_EChatMemberStateChangeEntered = 0x1,
+    k_EChatMemberStateChangeLeft = 0x2,
+    k_EChatMemberStateChangeDisconnected = 0x4,
+    k_EChatMemberStateChangeKicked = 0x8,
+    k_EChatMemberStateChangeBanned = 0x10,
+};
 
 class ISteamMatchmaking {
 public:
@@ -54,4 +73,63 @@ public:
 
 protected:
     ~ISteamMatchmaking() = default;
+};
+
+// Answer to ISteamMatchmaking::CreateLobby. On success the creator is already a member.
+struct LobbyCreated_t {
+    static constexpr int k_iCallback = k_iSteamMatchmakingCallbacks + 13;
+    EResult m_eResult;
+    uint64 m_ulSteamIDLobby;
+};
+
+// Answer to ISteamMatchmaking::JoinLobby.
+struct LobbyEnter_t {
+    static constexpr int k_iCallback = k_iSteamMatchmakingCallbacks + 4;
+    uint64 m_ulSteamIDLobby;
+    uint32 m_rgfChatPermissions;
+    bool m_bLocked;
+    uint32 m_EChatRoomEnterResponse;  // EChatRoomEnterResponse
+};
+
+// Answer to ISteamMatchmaking::RequestLobbyList; the ids follow from GetLobbyByIndex.
+struct LobbyMatchList_t {
+    static constexpr int k_iCallback = k_iSteamMatchmakingCallbacks + 10;
+    uint32 m_nLobbiesMatching;
+};
+
+// Notification to every member: someone entered or left the lobby.
+struct LobbyChatUpdate_t {
+    static constexpr int k_iCallback = k_iSteamMatchmakingCallbacks + 6;
+    uint64 m_ulSteamIDLobby;
+    uint64 m_ulSteamIDUserChanged;
+    uint64 m_ulSteamIDMakingChange;
+    uint32 m_rgfChatMemberStateChange;  // EChatMemberStateChange bits
+};
+
+// Notification to every member, the sender included: a chat message; read it with
+// GetLobbyChatEntry and m_iChatID.
+struct LobbyChatMsg_t {
+    static constexpr int k_iCallback = k_iSteamMatchmakingCallbacks + 7;
+    uint64 m_ulSteamIDLobby;
+    uint64 m_ulSteamIDUser;
+    uint8 m_eChatEntryType;
+    uint32 m_iChatID;
+};
+
+// Notification to every member when the lobby's data changed, and the answer to RequestLobbyData.
+// m_ulSteamIDMember equals the lobby id for lobby data; m_bSuccess is 0 for an unknown lobby.
+struct LobbyDataUpdate_t {
+    static constexpr int k_iCallback = k_iSteamMatchmakingCallbacks + 5;
+    uint64 m_ulSteamIDLobby;
+    uint64 m_ulSteamIDMember;
+    uint8 m_bSuccess;
+};
+
+// Notification to every member: the owner started the game (SetLobbyGameServer).
+struct LobbyGameCreated_t {
+    static constexpr int k_iCallback = k_iSteamMatchmakingCallbacks + 9;
+    uint64 m_ulSteamIDLobby;
+    uint64 m_ulSteamIDGameServer;
+    uint32 m_unIP;
+    uint16 m_usPort;
 };

@@ -1,7 +1,7 @@
-// ISteamUser.h: the signed-in user.
+// isteamuser.h: the signed-in user.
 #pragma once
 
-#include "platform/steam/CSteamID.h"
+#include "steam/steamclientpublic.h"
 
 class ISteamUser {
 public:

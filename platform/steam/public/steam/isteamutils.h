@@ -1,7 +1,8 @@
-// ISteamUtils.h: facts about the running app and the client.
+// isteamutils.h: facts about the running app and the client.
 #pragma once
 
-#include "platform/steam/SteamTypes.h"
+#include "steam/steamclientpublic.h"
+#include "steam/steamtypes.h"
 
 class ISteamUtils {
 public:

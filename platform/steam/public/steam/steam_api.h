@@ -16,25 +16,34 @@
 //   pending answers and queued faults are dropped, this process leaves its lobbies; registrations
 //   stay. SteamAPI_Init may then be called again. Called from a handler, it takes effect when
 //   SteamAPI_RunCallbacks returns.
+// - SteamAPI_InitEx does the same and says why it failed in `errorMessage` (when not null).
+// The stand-in's own extras (fault controls, the admin program) live in platform/steam/ headers
+// of their own; code written against the platform never includes them.
 #pragma once
 
-#include "platform/steam/CCallResult.h"
-#include "platform/steam/CCallback.h"
-#include "platform/steam/CCallbackBase.h"
-#include "platform/steam/CSteamID.h"
-#include "platform/steam/EResult.h"
-#include "platform/steam/ISteamApps.h"
-#include "platform/steam/ISteamFriends.h"
-#include "platform/steam/ISteamMatchmaking.h"
-#include "platform/steam/ISteamUGC.h"
-#include "platform/steam/ISteamUser.h"
-#include "platform/steam/ISteamUtils.h"
-#include "platform/steam/SteamFaults.h"
-#include "platform/steam/SteamMatchmakingRecords.h"
-#include "platform/steam/SteamTypes.h"
-#include "platform/steam/SteamUGCRecords.h"
+#include "steam/isteamapps.h"
+#include "steam/isteamfriends.h"
+#include "steam/isteammatchmaking.h"
+#include "steam/isteamremotestorage.h"
+#include "steam/isteamugc.h"
+#include "steam/isteamuser.h"
+#include "steam/isteamutils.h"
+#include "steam/steam_api_common.h"
+#include "steam/steamclientpublic.h"
+#include "steam/steamtypes.h"
+
+enum ESteamAPIInitResult {
+    k_ESteamAPIInitResult_OK = 0,
+    k_ESteamAPIInitResult_FailedGeneric = 1,
+    k_ESteamAPIInitResult_NoSteamClient = 2,  // the local client is not set up
+    k_ESteamAPIInitResult_VersionMismatch = 3,
+};
+
+// The text SteamAPI_InitEx gives on failure, zero-terminated.
+typedef char SteamErrMsg[1024];
 
 bool SteamAPI_Init();
+ESteamAPIInitResult SteamAPI_InitEx(SteamErrMsg* errorMessage);
 void SteamAPI_RunCallbacks();
 void SteamAPI_Shutdown();
 

@@ -1,15 +1,15 @@
-// EResult.h: the platform's result codes, 0 to 101.
-//
-// Every answer record that reports an outcome carries one of these; 1 (k_EResultOK) is success.
-// The values are fixed: callers store and compare them as plain ints.
+// steamclientpublic.h: result codes, user and lobby ids, and the enumerations shared by interfaces.
 #pragma once
 
-enum EResult : int {
+#include "steam/steamtypes.h"
+
+// The platform's result codes. Every answer record that reports an outcome carries one;
+// k_EResultOK is success. The values are fixed: callers store and compare them as plain ints.
+enum EResult {
     k_EResultNone = 0,
     k_EResultOK = 1,
     k_EResultFail = 2,
     k_EResultNoConnection = 3,
-    k_EResultNoConnectionRetry = 4,
     k_EResultInvalidPassword = 5,
     k_EResultLoggedInElsewhere = 6,
     k_EResultInvalidProtocolVer = 7,
@@ -107,4 +107,108 @@ enum EResult : int {
     k_EResultEmailSendFailure = 99,
     k_EResultNotSettled = 100,
     k_EResultNeedCaptcha = 101,
+    k_EResultGSLTDenied = 102,
+    k_EResultGSOwnerDenied = 103,
+    k_EResultInvalidItemType = 104,
+    k_EResultIPBanned = 105,
+    k_EResultGSLTExpired = 106,
+    k_EResultInsufficientFunds = 107,
+    k_EResultTooManyPending = 108,
+    k_EResultNoSiteLicensesFound = 109,
+    k_EResultWGNetworkSendExceeded = 110,
+    k_EResultAccountNotFriends = 111,
+    k_EResultLimitedUserAccount = 112,
+    k_EResultCantRemoveItem = 113,
+    k_EResultAccountDeleted = 114,
+    k_EResultExistingUserCancelledLicense = 115,
+    k_EResultCommunityCooldown = 116,
+    k_EResultNoLauncherSpecified = 117,
+    k_EResultMustAgreeToSSA = 118,
+    k_EResultLauncherMigrated = 119,
+    k_EResultSteamRealmMismatch = 120,
+    k_EResultInvalidSignature = 121,
+    k_EResultParseFailure = 122,
+    k_EResultNoVerifiedPhone = 123,
+    k_EResultInsufficientBattery = 124,
+    k_EResultChargerRequired = 125,
+    k_EResultCachedCredentialInvalid = 126,
+    K_EResultPhoneNumberIsVOIP = 127,
+    k_EResultNotSupported = 128,
+    k_EResultFamilySizeLimitExceeded = 129,
+    k_EResultOfflineAppCacheInvalid = 130,
+    k_EResultTryLater = 131,
+};
+
+enum EUniverse {
+    k_EUniverseInvalid = 0,
+    k_EUniversePublic = 1,
+};
+
+enum EAccountType {
+    k_EAccountTypeInvalid = 0,
+    k_EAccountTypeIndividual = 1,
+    k_EAccountTypeChat = 8,
+};
+
+enum EChatEntryType {
+    k_EChatEntryTypeInvalid = 0,
+    k_EChatEntryTypeChatMsg = 1,
+};
+
+enum EChatRoomEnterResponse {
+    k_EChatRoomEnterResponseSuccess = 1,
+    k_EChatRoomEnterResponseDoesntExist = 2,
+    k_EChatRoomEnterResponseNotAllowed = 3,
+    k_EChatRoomEnterResponseFull = 4,
+    k_EChatRoomEnterResponseError = 5,
+};
+
+enum ENotificationPosition {
+    k_EPositionInvalid = -1,
+    k_EPositionTopLeft = 0,
+    k_EPositionTopRight = 1,
+    k_EPositionBottomLeft = 2,
+    k_EPositionBottomRight = 3,
+};
+
+// CSteamID: the 64-bit id of a user, a lobby or a game server.
+//
+// A value type. From the low bits up: the account id (32 bits), the instance (20 bits), the
+// account type (4 bits) and the universe (8 bits). A user's instance is 1 (the desktop); a lobby is
+// a chat account whose instance carries the lobby flag. 0 is no id.
+class CSteamID {
+public:
+    // The instance flag that marks a chat account as a lobby.
+    static constexpr uint32 k_lobbyInstanceFlag = 0x40000;
+
+    constexpr CSteamID() = default;
+    constexpr explicit CSteamID(uint64 id) : m_id(id) {}
+    // Deleted so that a 32-bit value, or a 64-bit one not of type uint64, does not pass for an id.
+    CSteamID(uint32) = delete;
+    CSteamID(int32) = delete;
+    constexpr CSteamID(uint32 accountId, EUniverse universe, EAccountType type)
+        : CSteamID(accountId, type == k_EAccountTypeIndividual ? 1u : 0u, universe, type) {}
+    constexpr CSteamID(uint32 accountId, unsigned int instance, EUniverse universe, EAccountType type)
+        : m_id(static_cast<uint64>(universe) << 56 | static_cast<uint64>(type) << 52 |
+               static_cast<uint64>(instance & 0xFFFFFu) << 32 | accountId) {}
+
+    constexpr uint64 ConvertToUint64() const { return m_id; }
+    constexpr AccountID_t GetAccountID() const { return static_cast<AccountID_t>(m_id); }
+    constexpr unsigned int GetUnAccountInstance() const { return static_cast<unsigned int>(m_id >> 32) & 0xFFFFFu; }
+    constexpr EAccountType GetEAccountType() const { return static_cast<EAccountType>((m_id >> 52) & 0xFu); }
+    constexpr EUniverse GetEUniverse() const { return static_cast<EUniverse>(m_id >> 56); }
+
+    constexpr bool IsValid() const {
+        return GetEAccountType() != k_EAccountTypeInvalid && GetEUniverse() != k_EUniverseInvalid;
+    }
+    constexpr bool BIndividualAccount() const { return GetEAccountType() == k_EAccountTypeIndividual; }
+    constexpr bool IsLobby() const {
+        return GetEAccountType() == k_EAccountTypeChat && (GetUnAccountInstance() & k_lobbyInstanceFlag) != 0;
+    }
+
+    friend constexpr bool operator==(CSteamID a, CSteamID b) { return a.m_id == b.m_id; }
+    friend constexpr bool operator<(CSteamID a, CSteamID b) { return a.m_id < b.m_id; }
+
+private:
+    uint64 m_id = 0;
 };
