@@ -25,7 +25,8 @@
 #include "platform/os/MessageBox.h"
 #include "platform/steam/Store.h"
 #include "platform/steam/WorkshopStore.h"
-#include "platform/steam/admin/SteamAdmin.h"
+#include "tests/support/WorkshopSandbox.h"
+#include "tests/uploader/UploaderWindowControls.h"
 #include "uploader/WorkshopUploaderTool.h"
 #include "uploader/WxWorkshopUploaderFrame.h"
 #include "wx/EditorToolRegistry.h"
@@ -118,8 +119,8 @@ void Report(const std::string& name, double value, const std::string& unit) {
     std::fflush(stdout);
 }
 
-// The temporary folder of the run, removed also when the run fails.
-fs::path s_temporaryRoot;
+// The folder of the run's sandbox, removed also when the run fails; empty for a folder to keep.
+std::string s_temporaryRoot;
 
 [[noreturn]] void Fail(const std::string& message) {
     std::fprintf(stderr, "bench_program: %s\n", message.c_str());
@@ -131,83 +132,38 @@ fs::path s_temporaryRoot;
     std::_Exit(EXIT_FAILURE);
 }
 
-// The folders a program run needs: work (the working directory, with the repository's xrc and
-// def), steam-data (the local client's store) and tmp (the temporary directory).
-class BenchEnvironment {
-public:
-    // A fresh folder under $TMPDIR, removed by the destructor.
-    BenchEnvironment() {
-        const char* temporary = std::getenv("TMPDIR");
-        std::string pattern = std::string(temporary && *temporary ? temporary : "/tmp") + "/bench-program-XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            Fail("cannot create a folder in " + pattern);
-        m_root = pattern;
-        m_removeAtEnd = true;
-        s_temporaryRoot = m_root;
+// Puts `count` published items of the default account into the local client's store.
+void SeedItems(const std::string& dataDirectory, int count) {
+    steamlocal::Store store;
+    if (!store.Open(dataDirectory, false))
+        Fail("cannot open the local client's store");
+    steamlocal::WorkshopStore workshop(store);
+    for (int i = 1; i <= count; ++i) {
+        auto id = workshop.CreateItem(kAccount, kAppId, k_EWorkshopFileTypeCommunity);
+        steamlocal::VersionRecord version;
+        char title[32];
+        std::snprintf(title, sizeof title, "Seeded Map %03d", i);
+        version.title = title;
+        version.description = std::string("A seeded map for timing the uploader, number ") + std::to_string(i) + ".";
+        version.visibility = k_ERemoteStoragePublishedFileVisibilityPublic;
+        version.changeNote = "Initial creation update.";
+        version.created = std::time(nullptr);
+        if (!id || !workshop.AddVersion(*id, version))
+            Fail("cannot seed the store");
     }
-    explicit BenchEnvironment(const fs::path& root) : m_root(fs::absolute(root)) { fs::create_directories(m_root); }
-    ~BenchEnvironment() {
-        if (!m_removeAtEnd)
-            return;
-        std::error_code ignored;
-        fs::current_path(m_startDirectory, ignored);
-        fs::remove_all(m_root, ignored);
-        s_temporaryRoot.clear();
-    }
-    BenchEnvironment(const BenchEnvironment&) = delete;
-    BenchEnvironment& operator=(const BenchEnvironment&) = delete;
+}
 
-    const fs::path& Root() const { return m_root; }
-
-    // Makes the folders, points this process at them, signs in the default account and puts
-    // `items` published items of that account into the store.
-    void Prepare(int items) {
-        const char* configured = std::getenv("TESSEL_SOURCE_DIR");
-        fs::path source = configured ? fs::path(configured) : m_startDirectory;
-        if (!fs::exists(source / "xrc" / "BrixWorkshopUploader.xrc"))
-            Fail("no xrc/BrixWorkshopUploader.xrc in " + source.string() + " (set TESSEL_SOURCE_DIR)");
-        fs::create_directories(m_root / "work");
-        fs::create_directories(m_root / "tmp");
-        fs::create_directory_symlink(fs::absolute(source / "xrc"), m_root / "work" / "xrc");
-        fs::create_directory_symlink(fs::absolute(source / "def"), m_root / "work" / "def");
-        fs::current_path(m_root / "work");
-        setenv("TMPDIR", (m_root / "tmp").c_str(), 1);
-        setenv("BRIX_STEAM_DATA_DIR", (m_root / "steam-data").c_str(), 1);
-        unsetenv("SteamAppId");
-        unsetenv("BRIX_STEAM_ACCOUNT");
-        unsetenv("BRIX_STEAM_FAULTS");
-        std::ostringstream out;
-        if (steamlocal::SteamAdmin(out).Run({"ensure-default", "--persona", "Builder"}) != 0)
-            Fail("the local client's default account could not be set up");
-        SeedItems(items);
-    }
-
-private:
-    void SeedItems(int count) {
-        steamlocal::Store store;
-        if (!store.Open((m_root / "steam-data").string(), false))
-            Fail("cannot open the local client's store");
-        steamlocal::WorkshopStore workshop(store);
-        for (int i = 1; i <= count; ++i) {
-            auto id = workshop.CreateItem(kAccount, kAppId, k_EWorkshopFileTypeCommunity);
-            steamlocal::VersionRecord version;
-            char title[32];
-            std::snprintf(title, sizeof title, "Seeded Map %03d", i);
-            version.title = title;
-            version.description =
-                std::string("A seeded map for timing the uploader, number ") + std::to_string(i) + ".";
-            version.visibility = k_ERemoteStoragePublishedFileVisibilityPublic;
-            version.changeNote = "Initial creation update.";
-            version.created = std::time(nullptr);
-            if (!id || !workshop.AddVersion(*id, version))
-                Fail("cannot seed the store");
-        }
-    }
-
-    fs::path m_startDirectory = fs::current_path();
-    fs::path m_root;
-    bool m_removeAtEnd = false;
-};
+// Readies the sandbox for a program run (its work folder the working directory, its tmp folder
+// the temporary directory), signs in the default account and seeds `items` items.
+void Prepare(WorkshopSandbox& sandbox, int items) {
+    if (!sandbox.IsReady())
+        Fail("cannot create the run's folder");
+    if (!sandbox.PrepareProgram())
+        Fail("no xrc folder in the repository (set TESSEL_SOURCE_DIR)");
+    if (sandbox.Admin({"ensure-default", "--persona", "Builder"}) != 0)
+        Fail("the local client's default account could not be set up");
+    SeedItems(sandbox.GetDataDirectory(), items);
+}
 
 WxWorkshopUploaderFrame* GetFrame() {
     for (EditorTool* tool : GetEditorToolRegistry()->GetTools())
@@ -292,14 +248,15 @@ struct ListProbe {
 
 int RunStartup(int items) {
     const double beforeMain = SecondsSinceProcessStart();
-    BenchEnvironment environment;
-    environment.Prepare(items);
+    WorkshopSandbox sandbox;
+    s_temporaryRoot = sandbox.GetRoot();
+    Prepare(sandbox, items);
 
     const double cpuAtStart = ProcessCpuSeconds();
     const Clock::time_point start = Clock::now();
     ProgramRun program;
     const Clock::time_point startedUp = Clock::now();
-    wxListBox* list = program.Frame().m_workshopItemList;
+    wxListBox* list = UploaderWindowControls(&program.Frame()).m_workshopItemList;
     ListProbe probe{list, static_cast<unsigned>(items) + 1, std::nullopt, std::nullopt};
     gulong drawHandler = g_signal_connect_after(list->GetHandle(), "draw", G_CALLBACK(&ListProbe::OnDraw), &probe);
     RunUntil(
@@ -428,9 +385,10 @@ void Type(wxTextCtrl* field, const std::string& text) {
 }
 
 int RunPublish(int mebibytes, int items) {
-    BenchEnvironment environment;
-    environment.Prepare(items);
-    const fs::path root = environment.Root();
+    WorkshopSandbox sandbox;
+    s_temporaryRoot = sandbox.GetRoot();
+    Prepare(sandbox, items);
+    const fs::path root = sandbox.GetRoot();
     fs::create_directories(root / "maps");
     const fs::path map = root / "maps" / "Big Fortress.map";
     const fs::path preview = root / "maps" / "preview.png";
@@ -442,28 +400,29 @@ int RunPublish(int mebibytes, int items) {
 
     ProgramRun program;
     WxWorkshopUploaderFrame& frame = program.Frame();
+    UploaderWindowControls controls(&frame);
     RunUntil([] { return g_onlineServiceSteam != nullptr; }, "the online service");
-    RunUntil([&] { return frame.m_workshopItemList->GetCount() == static_cast<unsigned>(items) + 1; },
+    RunUntil([&] { return controls.m_workshopItemList->GetCount() == static_cast<unsigned>(items) + 1; },
              "the item list to be filled");
     const std::string title = "Big Fortress";
 
-    frame.m_workshopItemList->SetSelection(0);
-    wxCommandEvent select(wxEVT_LISTBOX, frame.m_workshopItemList->GetId());
+    controls.m_workshopItemList->SetSelection(0);
+    wxCommandEvent select(wxEVT_LISTBOX, controls.m_workshopItemList->GetId());
     select.SetInt(0);
-    select.SetEventObject(frame.m_workshopItemList);
-    frame.m_workshopItemList->ProcessWindowEvent(select);
-    Type(frame.m_titleText, title);
-    Type(frame.m_descriptionText, "A very large map.");
-    frame.m_visibilityRadioBox->SetSelection(0);
-    Type(frame.m_mapFilePath->GetTextCtrl(), map.string());
-    Type(frame.m_previewImageFilePath->GetTextCtrl(), preview.string());
+    select.SetEventObject(controls.m_workshopItemList);
+    controls.m_workshopItemList->ProcessWindowEvent(select);
+    Type(controls.m_titleText, title);
+    Type(controls.m_descriptionText, "A very large map.");
+    controls.m_visibilityRadioBox->SetSelection(0);
+    Type(controls.m_mapFilePath->GetTextCtrl(), map.string());
+    Type(controls.m_previewImageFilePath->GetTextCtrl(), preview.string());
     SyncFileSystem(root);
 
     const double cpuBefore = ProcessCpuSeconds();
     const Clock::time_point click = Clock::now();
-    wxCommandEvent upload(wxEVT_BUTTON, frame.m_uploadButton->GetId());
-    upload.SetEventObject(frame.m_uploadButton);
-    frame.m_uploadButton->ProcessWindowEvent(upload);
+    wxCommandEvent upload(wxEVT_BUTTON, controls.m_uploadButton->GetId());
+    upload.SetEventObject(controls.m_uploadButton);
+    controls.m_uploadButton->ProcessWindowEvent(upload);
     const Clock::time_point clickHandled = Clock::now();
     SteamWorkshop& workshop = g_onlineServiceSteam->GetWorkshop();
     if (workshop.m_authoredItems.empty() || !frame.IsBusy())
@@ -475,7 +434,7 @@ int RunPublish(int mebibytes, int items) {
 
     const unsigned expectedRows = static_cast<unsigned>(items) + 2;
     auto listed = [&] {
-        wxListBox* list = frame.m_workshopItemList;
+        wxListBox* list = controls.m_workshopItemList;
         return list->GetCount() == expectedRows &&
                list->GetString(expectedRows - 1).EndsWith(wxString::FromUTF8(title)) &&
                list->GetSelection() == static_cast<int>(expectedRows) - 1;
@@ -516,9 +475,9 @@ int RunPublish(int mebibytes, int items) {
 }
 
 int RunPrepare(const fs::path& folder, int items) {
-    BenchEnvironment environment(folder);
-    environment.Prepare(items);
-    std::printf("prepared %s: work/ (working directory), steam-data/ (%d items), tmp/\n", environment.Root().c_str(),
+    WorkshopSandbox sandbox(folder, WorkshopSandbox::kNoApp);
+    Prepare(sandbox, items);
+    std::printf("prepared %s: work/ (working directory), steam-data/ (%d items), tmp/\n", sandbox.GetRoot().c_str(),
                 items);
     return EXIT_SUCCESS;
 }

@@ -7,6 +7,15 @@
 #include <string>
 
 namespace {
+const char* const kUploadsName = "BrixWorkshopUploader";
+
+DirectoryHandle OpenUploads() {
+    const std::string temporary = TemporaryDirectory::GetPath();
+    if (temporary.empty())
+        return {};
+    return DirectoryHandle::Open(temporary).OpenOrCreateChild(kUploadsName);
+}
+
 std::string FileNameOf(const std::string& path) {
     size_t slash = path.find_last_of("/\\");
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -17,19 +26,28 @@ std::string UploadFolder::GetPath(uint64_t publishedFileId) {
     std::string temporary = TemporaryDirectory::GetPath();
     if (temporary.empty())
         return {};
-    return temporary + "BrixWorkshopUploader/" + std::to_string(publishedFileId) + "/";
+    return temporary + kUploadsName + "/" + std::to_string(publishedFileId) + "/";
 }
 
-std::string UploadFolder::PrepareWithMap(uint64_t publishedFileId, const std::string& mapPath) {
+std::string UploadFolder::PrepareWithMap(uint64_t publishedFileId, const std::string& mapPath,
+                                         const FileCopyControl& control) {
     std::string folder = GetPath(publishedFileId);
     std::string name = FileNameOf(mapPath);
     if (folder.empty() || name.empty())
         return {};
-    const DirectoryHandle uploads =
-        DirectoryHandle::Open(TemporaryDirectory::GetPath()).OpenOrCreateChild("BrixWorkshopUploader");
-    const DirectoryHandle item = uploads.OpenOrCreateChild(std::to_string(publishedFileId));
+    const DirectoryHandle item = OpenUploads().OpenOrCreateChild(std::to_string(publishedFileId));
     const bool ready = item.IsOpen() && item.RemoveContents();
-    if (!ready || !FileCopy::CopyReplacingTarget(mapPath, folder + name))
+    if (!ready || !FileCopy::CopyReplacingTarget(mapPath, folder + name, control))
         return {};
     return folder;
+}
+
+bool UploadFolder::Empty(uint64_t publishedFileId) {
+    const DirectoryHandle item = OpenUploads().OpenOrCreateChild(std::to_string(publishedFileId));
+    return item.IsOpen() && item.RemoveContents();
+}
+
+bool UploadFolder::EmptyAll() {
+    const DirectoryHandle uploads = OpenUploads();
+    return uploads.IsOpen() && uploads.RemoveContents();
 }

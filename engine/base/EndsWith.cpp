@@ -6,10 +6,7 @@
 #include <cstring>
 
 bool EndsWith(const char* cstr, const char* endsWith) {
-    ASSERT(cstr && endsWith);
-    if (!cstr || !endsWith) {
-        return false;
-    }
+    ASSERT_OR_RETURN(cstr && endsWith, false);
     const size_t length = std::strlen(cstr);
     const size_t suffixLength = std::strlen(endsWith);
     if (length < suffixLength) {

@@ -7,11 +7,8 @@
 #include <cstring>
 
 std::vector<std::string> Explode(const char* cstr, const char* delimiter) {
-    ASSERT(cstr && delimiter);
+    ASSERT_OR_RETURN(cstr && delimiter, {});
     std::vector<std::string> pieces;
-    if (!cstr || !delimiter) {
-        return pieces;
-    }
     const size_t delimiterLength = std::strlen(delimiter);
     std::string piece;
     for (const char* cursor = cstr; *cursor;) {

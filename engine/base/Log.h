@@ -17,6 +17,10 @@
 // an attached debugger or, without one, calls AssertFailed with the condition's source text,
 // file and line. AssertFailed logs its report and returns; it never ends the program. Tests
 // observe log output and assertion failures through LogCapture.
+//
+// ASSERT_OR_RETURN(condition, value) reports a false condition the same way and then returns
+// value from the calling function (nothing, when value is left out, in a function returning
+// void): for a programming error after which the function cannot go on.
 #pragma once
 
 #include "engine/base/Format.h"
@@ -64,5 +68,13 @@ void LogError(const char* format, const Args&... args) {
     do {                                                     \
         if (!(condition)) {                                  \
             ReportAssertion(#condition, __FILE__, __LINE__); \
+        }                                                    \
+    } while (false)
+
+#define ASSERT_OR_RETURN(condition, ...)                     \
+    do {                                                     \
+        if (!(condition)) {                                  \
+            ReportAssertion(#condition, __FILE__, __LINE__); \
+            return __VA_ARGS__;                              \
         }                                                    \
     } while (false)

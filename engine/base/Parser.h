@@ -93,7 +93,6 @@ public:
     int GetLine() const { return m_line; }
     const std::string& GetName() const { return m_name; }
     const std::string& GetText() const { return m_text; }
-    ParserMode GetMode() const { return m_mode; }
 
     // Lets a text cut from a larger one count lines from where it began there.
     void SetLine(int line) { m_line = line; }

@@ -1,13 +1,10 @@
 #include "engine/base/ResourceFile.h"
 
 #include "engine/base/Log.h"
+#include "platform/os/ReadOnlyFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <climits>
+#include <cstdint>
 
 namespace {
 // Files served from grouped archives would carry an archive number here; this program reads
@@ -16,38 +13,28 @@ constexpr unsigned char kSourceDisk = 255;
 
 struct ResourceFileSlot {
     unsigned char source = kSourceDisk;
-    int systemHandle = -1;
+    ReadOnlyFile file;
     int position = 0;
 };
 
 ResourceFileSlot g_slots[kResourceFileSlotCount];
 
 ResourceFileSlot* FindOpenSlot(int handle) {
-    if (handle < 0 || handle >= kResourceFileSlotCount || g_slots[handle].systemHandle < 0) {
+    if (handle < 0 || handle >= kResourceFileSlotCount || !g_slots[handle].file.IsOpen()) {
         return nullptr;
     }
     return &g_slots[handle];
 }
 
-// Opens without blocking (a named pipe would wait for a writer) and accepts regular files only.
-int OpenRegularFile(const std::string& fileName) {
-    const int descriptor = open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (descriptor < 0) {
-        return -1;
-    }
-    struct stat info;
-    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(descriptor);
-        errno = EISDIR;
-        return -1;
-    }
-    return descriptor;
+// A value of the file's size or position as a handle's caller sees it: -1 beyond int.
+int ToInt(int64_t value) {
+    return value < 0 || value > INT_MAX ? -1 : static_cast<int>(value);
 }
 }  // namespace
 
 int OpenResourceFile(const std::string& fileName) {
     int slot = kResourceFileSlotCount - 1;
-    while (slot >= 0 && g_slots[slot].systemHandle >= 0) {
+    while (slot >= 0 && g_slots[slot].file.IsOpen()) {
         --slot;
     }
     if (slot < 0) {
@@ -55,11 +42,11 @@ int OpenResourceFile(const std::string& fileName) {
         Log("TOO MANY FILES OPEN IN FILE GROUPING SYSTEM!");
         return -1;
     }
-    const int descriptor = OpenRegularFile(fileName);
-    if (descriptor < 0) {
+    if (!g_slots[slot].file.Open(fileName)) {
         return -1;
     }
-    g_slots[slot] = ResourceFileSlot{kSourceDisk, descriptor, 0};
+    g_slots[slot].source = kSourceDisk;
+    g_slots[slot].position = 0;
     return slot;
 }
 
@@ -68,36 +55,22 @@ int ReadResourceFile(int handle, void* destination, int count) {
     if (!slot || count < 0) {
         return -1;
     }
-    ssize_t result;
-    do {
-        result = read(slot->systemHandle, destination, static_cast<size_t>(count));
-    } while (result < 0 && errno == EINTR);
-    return static_cast<int>(result);
+    return static_cast<int>(slot->file.Read(destination, static_cast<size_t>(count)));
 }
 
 int SeekResourceFile(int handle, int offset) {
     ResourceFileSlot* slot = FindOpenSlot(handle);
-    if (!slot) {
-        return -1;
-    }
-    const off_t position = lseek(slot->systemHandle, offset, SEEK_CUR);
-    return position > INT_MAX ? -1 : static_cast<int>(position);
+    return slot ? ToInt(slot->file.Skip(offset)) : -1;
 }
 
 int GetResourceFileLength(int handle) {
     ResourceFileSlot* slot = FindOpenSlot(handle);
-    struct stat info;
-    if (!slot || fstat(slot->systemHandle, &info) != 0 || info.st_size > INT_MAX) {
-        return -1;
-    }
-    return static_cast<int>(info.st_size);
+    return slot ? ToInt(slot->file.GetLength()) : -1;
 }
 
 void CloseResourceFile(int handle) {
     ResourceFileSlot* slot = FindOpenSlot(handle);
-    if (!slot) {
-        return;
+    if (slot) {
+        slot->file.Close();
     }
-    close(slot->systemHandle);
-    slot->systemHandle = -1;
 }

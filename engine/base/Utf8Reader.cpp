@@ -18,7 +18,10 @@ uint16_t Utf8Reader::NextCodePoint() {
     uint32_t value = numBytes < 8 ? lead & (0xFF >> (numBytes + 1)) : 0;
     for (int i = 1; i < numBytes; ++i) {
         const unsigned char curChar = static_cast<unsigned char>(*m_cursor);
-        ASSERT((curChar & 0xC0) == 0x80);
+        // The condition's text is the report, spaced as the engine has always reported it.
+        // clang-format off
+        ASSERT( ( curChar & 0xC0 ) == 0x80 );
+        // clang-format on
         if (curChar == '\0') {
             break;
         }

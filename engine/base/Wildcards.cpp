@@ -3,8 +3,8 @@
 #include "engine/base/Log.h"
 
 bool WildcardMatch(const char* search, const char* pattern) {
-    ASSERT(search && pattern);
-    if (!search || !pattern || !*search || !*pattern) {
+    ASSERT_OR_RETURN(search && pattern, false);
+    if (!*search || !*pattern) {
         return false;
     }
     // Greedy matching that remembers only the last "*": when a later literal part fails, that "*"

@@ -52,10 +52,7 @@ void CommandSystem::InternalExecuteCommand(const std::string& line) {
     Command* command = FindBoundCommand(ToCiString(word));
     if (command == nullptr) {
         command = FindBoundCommand(kSetCvarCommandName);
-        ASSERT(command);
-        if (command == nullptr) {
-            return;
-        }
+        ASSERT_OR_RETURN(command);
         args.push_back(word);
     }
     while (parser.GetPosition() < parser.GetTextLength()) {

@@ -46,10 +46,7 @@ public:
     // the event). Connecting a delegate already present at that priority does nothing, whatever
     // the receiver; the first receiver stays recorded.
     void Connect(EventReceiver* receiver, const DelegateType& delegate, int priority = 0) {
-        ASSERT(delegate);
-        if (!delegate) {
-            return;
-        }
+        ASSERT_OR_RETURN(delegate);
         Group& group = FindOrAddGroup(priority);
         for (const Connection& connection : group.connections) {
             if (connection.delegate == delegate) {

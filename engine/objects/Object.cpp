@@ -76,10 +76,7 @@ std::string Object::WritePortLines(int depth, const Def* reference, const std::v
 }
 
 std::string Object::ToDefText() const {
-    ASSERT(m_def != nullptr);
-    if (m_def == nullptr) {
-        return "";
-    }
+    ASSERT_OR_RETURN(m_def != nullptr, "");
     std::string text;
     if (!m_def->m_parentName.IsEmpty()) {
         text += " : " + m_def->m_parentName.Str();

@@ -64,8 +64,11 @@ public:
 // C++ class hierarchy gives null rather than a bad pointer.
 template <class DERIVED_TYPE>
 DERIVED_TYPE* ObjectCast(Object* type) {
-    ASSERT(!type || type->IsTypeOf(DERIVED_TYPE::typeInfo));
-    if (type == nullptr || !type->IsTypeOf(DERIVED_TYPE::typeInfo)) {
+    // The condition's text is the report, spaced as the engine has always reported it.
+    // clang-format off
+    ASSERT_OR_RETURN(!type || type->IsTypeOf( DERIVED_TYPE::typeInfo ), nullptr);
+    // clang-format on
+    if (type == nullptr) {
         return nullptr;
     }
     return dynamic_cast<DERIVED_TYPE*>(type);
@@ -73,8 +76,11 @@ DERIVED_TYPE* ObjectCast(Object* type) {
 
 template <class DERIVED_TYPE>
 std::shared_ptr<DERIVED_TYPE> ObjectCast(const std::shared_ptr<Object>& type) {
-    ASSERT(!type || type->IsTypeOf(DERIVED_TYPE::typeInfo));
-    if (type == nullptr || !type->IsTypeOf(DERIVED_TYPE::typeInfo)) {
+    // The condition's text is the report, spaced as the engine has always reported it.
+    // clang-format off
+    ASSERT_OR_RETURN(!type || type->IsTypeOf( DERIVED_TYPE::typeInfo ), nullptr);
+    // clang-format on
+    if (type == nullptr) {
         return nullptr;
     }
     return std::dynamic_pointer_cast<DERIVED_TYPE>(type);

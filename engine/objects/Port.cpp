@@ -47,10 +47,8 @@ Port::Port(std::string name, int type, int flags, int offset, const char* descri
       m_description(description),
       m_extra(extra) {
     if (IsEnumType()) {
-        ASSERT(extra);
-        if (extra != nullptr) {
-            AddDelimitedEnumValues(extra);
-        }
+        ASSERT_OR_RETURN(extra);
+        AddDelimitedEnumValues(extra);
     }
 }
 
@@ -76,10 +74,7 @@ bool Port::IsEnumType() const {
 }
 
 void Port::AddDelimitedEnumValues(const std::string& text) {
-    ASSERT(IsEnumType());
-    if (!IsEnumType()) {
-        return;
-    }
+    ASSERT_OR_RETURN(IsEnumType());
     Parser parser(text, "Port::AddDelimitedEnumValues", ",;", PARSER_PLAIN);
     int next = 0;
     while (parser.GetPosition() < parser.GetTextLength()) {

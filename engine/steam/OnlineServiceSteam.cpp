@@ -38,16 +38,22 @@ OnlineServiceSteam::~OnlineServiceSteam() {
 }
 
 void OnlineServiceSteam::Init() {
-    if (!TryInit()) {
-        MessageBox::Show("Could not initialize steam.  Make sure the steam client is running.", "Error",
-                         MessageBoxButtons::Ok);
+    std::string why;
+    if (!TryInit(&why)) {
+        std::string text = "Could not initialize steam.  Make sure the steam client is running.";
+        if (!why.empty())
+            text += "\n\n" + why;
+        MessageBox::Show(text, "Error", MessageBoxButtons::Ok);
         // Nothing else may run: no shut-down sequence, no saving, no core dump.
         std::_Exit(EXIT_FAILURE);
     }
 }
 
-bool OnlineServiceSteam::TryInit() {
-    if (!SteamAPI_Init()) {
+bool OnlineServiceSteam::TryInit(std::string* why) {
+    SteamErrMsg message = {};
+    if (SteamAPI_InitEx(&message) != k_ESteamAPIInitResult_OK) {
+        if (why)
+            *why = message;
         return false;
     }
     if (ISteamUtils* utils = SteamUtils()) {

@@ -2,7 +2,8 @@
 //
 // Constructed by CreateOnlineService; its constructor registers the five lobby notifications,
 // builds the SteamWorkshop and listens to the process's JoinService. Init starts the Steam
-// session: when the Steam client cannot be reached it tells the user in a message box and ends
+// session: when the Steam client cannot be reached it tells the user in a message box, with the
+// platform's reason, and ends
 // the process at once with a failure status, running no shut-down and saving nothing. A signed-out
 // user only gets a warning; the service initialises and its requests report the platform's codes.
 // Every platform answer and notification is handled inside Tick (SteamAPI_RunCallbacks), on the
@@ -42,8 +43,9 @@ public:
     std::string GetDefaultLobbyName() override;
     void Init() override;
     // Init without the message box and the exit: false, with nothing started, when the Steam
-    // client cannot be reached (for callers without a user interface, which report it themselves).
-    bool TryInit();
+    // client cannot be reached (for callers without a user interface, which report it themselves);
+    // the platform's reason then goes into `why` when it is given.
+    bool TryInit(std::string* why = nullptr);
     void Shutdown() override {}
     bool JoinLobby(const std::shared_ptr<LobbyData>& lobby) override;
     bool RequestLobbyList() override;

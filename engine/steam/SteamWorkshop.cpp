@@ -16,6 +16,18 @@ void ReleaseQuery(UGCQueryHandle_t& handle) {
     handle = k_UGCQueryHandleInvalid;
 }
 
+// The tags of a query result, whole (the details record's tag list may be cut).
+std::vector<std::string> QueryTags(ISteamUGC& ugc, UGCQueryHandle_t handle, uint32 index) {
+    std::vector<std::string> tags;
+    const uint32 count = ugc.GetQueryUGCNumTags(handle, index);
+    for (uint32 tagIndex = 0; tagIndex < count; ++tagIndex) {
+        char tag[k_cchTagListMax] = {};
+        if (ugc.GetQueryUGCTag(handle, index, tagIndex, tag, sizeof tag))
+            tags.emplace_back(tag);
+    }
+    return tags;
+}
+
 // Appends a shared item for each readable result of a completed query.
 void AppendResults(UGCQueryHandle_t handle, uint32 count, std::vector<std::shared_ptr<SteamWorkshopItem>>& items) {
     ISteamUGC* ugc = SteamUGC();
@@ -23,8 +35,22 @@ void AppendResults(UGCQueryHandle_t handle, uint32 count, std::vector<std::share
         SteamUGCDetails_t details{};
         if (ugc->GetQueryUGCResult(handle, index, &details)) {
             items.push_back(std::make_shared<SteamWorkshopItem>(details));
+            items.back()->m_tags = QueryTags(*ugc, handle, index);
         }
     }
+}
+
+// The item of `known` with the same id as `fresh`, brought up to date, else `fresh` itself: the
+// objects others hold (a publication in progress, a selection) stay the list's.
+std::shared_ptr<SteamWorkshopItem> Reuse(const std::vector<std::shared_ptr<SteamWorkshopItem>>& known,
+                                         const std::shared_ptr<SteamWorkshopItem>& fresh) {
+    for (const auto& item : known)
+        if (item->m_valid && item->m_details.m_nPublishedFileId == fresh->m_details.m_nPublishedFileId) {
+            item->m_details = fresh->m_details;
+            item->m_tags = fresh->m_tags;
+            return item;
+        }
+    return fresh;
 }
 }  // namespace
 
@@ -59,9 +85,24 @@ void SteamWorkshop::LoadSubscribedItems() {
 }
 
 void SteamWorkshop::LoadAuthoredItems() {
+    m_replaceAuthored = false;
     m_authoredPages.clear();
     m_authoredResultsSeen = 0;
     SendAuthoredQuery(1);
+}
+
+void SteamWorkshop::RefreshAuthoredItems() {
+    LoadAuthoredItems();
+    m_replaceAuthored = true;
+}
+
+void SteamWorkshop::ForgetAuthoredItem(const SteamWorkshopItem& item) {
+    auto found = std::find_if(m_authoredItems.begin(), m_authoredItems.end(),
+                              [&item](const auto& known) { return known.get() == &item; });
+    if (found == m_authoredItems.end())
+        return;
+    m_authoredItems.erase(found);
+    m_authoredItemsChanged.Raise();
 }
 
 void SteamWorkshop::SendAuthoredQuery(uint32 page) {
@@ -136,7 +177,14 @@ void SteamWorkshop::OnAuthoredItemsQueryCompleted(SteamUGCQueryCompleted_t* resu
         SendAuthoredQuery(m_authoredPage + 1);
         return;
     }
-    m_authoredItems.insert(m_authoredItems.end(), m_authoredPages.begin(), m_authoredPages.end());
+    if (m_replaceAuthored) {
+        std::vector<std::shared_ptr<SteamWorkshopItem>> fresh;
+        for (const auto& item : m_authoredPages)
+            fresh.push_back(Reuse(m_authoredItems, item));
+        m_authoredItems = std::move(fresh);
+    } else {
+        m_authoredItems.insert(m_authoredItems.end(), m_authoredPages.begin(), m_authoredPages.end());
+    }
     m_authoredPages.clear();
     m_authoredItemsChanged.Raise();
 }

@@ -36,6 +36,11 @@ public:
     void LoadSubscribedItems();
     // Queries the user's published items, page after page.
     void LoadAuthoredItems();
+    // Queries them again; the answer replaces m_authoredItems (items published elsewhere appear,
+    // deleted ones and failed creations go), keeping the objects of items already listed.
+    void RefreshAuthoredItems();
+    // Removes the item from m_authoredItems (after it was deleted) and raises m_authoredItemsChanged.
+    void ForgetAuthoredItem(const SteamWorkshopItem& item);
     // A new item of the running app, appended to m_authoredItems at once; the caller listens to
     // its m_itemCreated.
     std::shared_ptr<SteamWorkshopItem> CreateItem();
@@ -68,4 +73,5 @@ private:
     uint32 m_authoredPage = 0;
     uint32 m_authoredResultsSeen = 0;
     std::vector<std::shared_ptr<SteamWorkshopItem>> m_authoredPages;
+    bool m_replaceAuthored = false;  // the query in progress is a refresh
 };

@@ -5,12 +5,34 @@
 #include "engine/base/Log.h"
 #include "engine/steam/CallResultCode.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
 constexpr uint32 kDetailsMaxAgeSeconds = 60;
 // What m_detailsReceived carries when the answer was lost to an I/O failure.
 constexpr int kDetailsIOFailure = k_EResultFail;
+
+// The details record's comma-separated tag list, as separate tags.
+std::vector<std::string> SplitTagList(const char* list, size_t size) {
+    const std::string joined(list, strnlen(list, size));
+    std::vector<std::string> tags;
+    for (size_t start = 0; start < joined.size();) {
+        const size_t comma = std::min(joined.find(',', start), joined.size());
+        tags.push_back(joined.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return tags;
+}
+
+void SetTags(ISteamUGC& ugc, UGCUpdateHandle_t handle, const std::vector<std::string>& tags) {
+    std::vector<const char*> texts;
+    for (const std::string& tag : tags)
+        texts.push_back(tag.c_str());
+    SteamParamStringArray_t array{texts.data(), static_cast<int32>(texts.size())};
+    if (!ugc.SetItemTags(handle, &array))
+        LogWarningLine("The platform refused the tags of a workshop item update.");
+}
 }  // namespace
 
 SteamWorkshopItem::SteamWorkshopItem(AppId_t consumerAppId) {
@@ -25,7 +47,8 @@ SteamWorkshopItem::SteamWorkshopItem(PublishedFileId_t publishedFileId) {
     RequestDetails(publishedFileId);
 }
 
-SteamWorkshopItem::SteamWorkshopItem(const SteamUGCDetails_t& details) : m_valid(true), m_details(details) {
+SteamWorkshopItem::SteamWorkshopItem(const SteamUGCDetails_t& details)
+    : m_valid(true), m_details(details), m_tags(SplitTagList(details.m_rgchTags, sizeof details.m_rgchTags)) {
     RefreshInstallInfo();
 }
 
@@ -45,9 +68,18 @@ void SteamWorkshopItem::SubmitUpdate(const WorkshopItemUpdate& update, const std
         ugc->SetItemPreview(handle, update.previewFile->c_str());
     if (update.contentFolder)
         ugc->SetItemContent(handle, update.contentFolder->c_str());
+    if (update.tags)
+        SetTags(*ugc, handle, *update.tags);
     m_submitCall.Set(ugc->SubmitItemUpdate(handle, changeNote.c_str()), this,
                      &SteamWorkshopItem::OnSubmitItemUpdateResult);
     m_updateHandle = handle;
+}
+
+void SteamWorkshopItem::Delete() {
+    ISteamUGC* ugc = SteamUGC();
+    if (!m_valid || !ugc)
+        return;
+    m_deleteCall.Set(ugc->DeleteItem(m_details.m_nPublishedFileId), this, &SteamWorkshopItem::OnDeleteItemResult);
 }
 
 void SteamWorkshopItem::RequestDetails(PublishedFileId_t publishedFileId) {
@@ -116,8 +148,16 @@ void SteamWorkshopItem::OnRequestDetailsResult(SteamUGCRequestUGCDetailsResult_t
     // An I/O failure delivers an all-zero record: copying it would lose the item's id and app.
     if (!ioFailure) {
         m_details = result->m_details;
+        m_tags = SplitTagList(m_details.m_rgchTags, sizeof m_details.m_rgchTags);
     }
     m_valid = true;
     RefreshInstallInfo();
     m_detailsReceived.Raise(*this, ioFailure ? kDetailsIOFailure : k_EResultOK);
+}
+
+void SteamWorkshopItem::OnDeleteItemResult(DeleteItemResult_t* result, bool ioFailure) {
+    const int code = CallResultCode(result->m_eResult, ioFailure);
+    if (code != k_EResultOK)
+        LogWarningLine("Error deleting workshop item %u.", code);
+    m_itemDeleted.Raise(*this, code);
 }

@@ -5,7 +5,7 @@
 //   SteamWorkshopItem(PublishedFileId_t)  an existing item known by id: requests its details;
 //   SteamWorkshopItem(SteamUGCDetails_t)  an item from a query result: valid at once.
 // Every request is answered inside a later service tick (SteamAPI_RunCallbacks), where the item
-// updates itself and raises m_itemCreated, m_itemUpdated or m_detailsReceived with the platform's
+// updates itself and raises m_itemCreated, m_itemUpdated, m_detailsReceived or m_itemDeleted with the platform's
 // result code (1 = OK; for m_detailsReceived 2 means the platform reported an I/O failure).
 //
 // Each kind of request has at most one answer pending: a second SubmitUpdate or RequestDetails
@@ -23,6 +23,7 @@
 #include "steam/steam_api.h"
 
 #include <string>
+#include <vector>
 
 class SteamWorkshopItem {
 public:
@@ -35,6 +36,8 @@ public:
     // Publishes new data for the item with a change note (fields absent from the update stay as
     // they are); m_itemUpdated follows. Does nothing while the item is not valid.
     void SubmitUpdate(const WorkshopItemUpdate& update, const std::string& changeNote);
+    // Asks the platform to delete the item; m_itemDeleted follows. Only the owner may.
+    void Delete();
     // Re-reads the item's published data (at most 60 seconds old); m_detailsReceived follows.
     void RequestDetails(PublishedFileId_t publishedFileId);
     // Finds the install folder (kept in m_details.m_pchFileName) and the ".map" file in it.
@@ -47,18 +50,23 @@ public:
     bool m_valid = false;                // has an id, and m_details may be used
     SteamUGCDetails_t m_details{};
     std::string m_mapFilePath;  // the installed ".map" file; empty until found
+    // The item's tags as last read from the platform (a query or the details' tag list).
+    std::vector<std::string> m_tags;
 
     Event<void(SteamWorkshopItem&, int)> m_itemCreated;
     Event<void(SteamWorkshopItem&, int)> m_itemUpdated;
     Event<void(SteamWorkshopItem&, int)> m_detailsReceived;
+    Event<void(SteamWorkshopItem&, int)> m_itemDeleted;
 
 private:
     void OnCreateItemResult(CreateItemResult_t* result, bool ioFailure);
     void OnSubmitItemUpdateResult(SubmitItemUpdateResult_t* result, bool ioFailure);
     void OnRequestDetailsResult(SteamUGCRequestUGCDetailsResult_t* result, bool ioFailure);
+    void OnDeleteItemResult(DeleteItemResult_t* result, bool ioFailure);
 
     CCallResult<SteamWorkshopItem, SteamUGCRequestUGCDetailsResult_t> m_detailsCall;
     CCallResult<SteamWorkshopItem, CreateItemResult_t> m_createCall;
     CCallResult<SteamWorkshopItem, SubmitItemUpdateResult_t> m_submitCall;
+    CCallResult<SteamWorkshopItem, DeleteItemResult_t> m_deleteCall;
     UGCUpdateHandle_t m_updateHandle = k_UGCUpdateHandleInvalid;
 };

@@ -22,7 +22,18 @@ bool WriteAll(int descriptor, const char* data, ssize_t size) {
     return true;
 }
 
-bool CopyThroughBuffer(int from, int to) {
+// Adds a copied chunk to the control's count; false when the copy is to stop.
+bool Continue(const FileCopyControl& control, ssize_t copied) {
+    if (control.bytesDone != nullptr)
+        *control.bytesDone += static_cast<std::uint64_t>(copied);
+    if (control.cancel != nullptr && control.cancel->load()) {
+        errno = ECANCELED;
+        return false;
+    }
+    return true;
+}
+
+bool CopyThroughBuffer(int from, int to, const FileCopyControl& control) {
     char buffer[64 * 1024];
     for (;;) {
         const ssize_t count = read(from, buffer, sizeof(buffer));
@@ -35,7 +46,7 @@ bool CopyThroughBuffer(int from, int to) {
             }
             return false;
         }
-        if (!WriteAll(to, buffer, count)) {
+        if (!WriteAll(to, buffer, count) || !Continue(control, count)) {
             return false;
         }
     }
@@ -43,14 +54,18 @@ bool CopyThroughBuffer(int from, int to) {
 
 // Lets the kernel move the data (no copy through this process, the way `cp` copies), and falls
 // back to a buffer where the file systems cannot, or where a file reports no data to the kernel
-// although reading it gives some (as files under /proc do).
-bool CopyContents(int from, int to) {
-    constexpr size_t kKernelChunk = 64 * 1024 * 1024;
+// although reading it gives some (as files under /proc do). Chunks are small enough for a
+// progress view to move several times a second and for a cancel to take effect at once.
+bool CopyContents(int from, int to, const FileCopyControl& control) {
+    constexpr size_t kKernelChunk = 8 * 1024 * 1024;
     bool copiedAny = false;
     for (;;) {
         const ssize_t count = copy_file_range(from, nullptr, to, nullptr, kKernelChunk, 0);
         if (count > 0) {
             copiedAny = true;
+            if (!Continue(control, count)) {
+                return false;
+            }
             continue;
         }
         if (count == 0 && copiedAny) {
@@ -62,16 +77,17 @@ bool CopyContents(int from, int to) {
         if (count < 0 && copiedAny) {
             return false;
         }
-        return CopyThroughBuffer(from, to);
+        return CopyThroughBuffer(from, to, control);
     }
 }
 
-bool CopyToNewFile(int source, const struct stat& sourceInfo, std::string& temporaryPath) {
+bool CopyToNewFile(int source, const struct stat& sourceInfo, std::string& temporaryPath,
+                   const FileCopyControl& control) {
     const int target = mkstemp(temporaryPath.data());
     if (target < 0) {
         return false;
     }
-    bool copied = CopyContents(source, target) && fchmod(target, sourceInfo.st_mode & 07777) == 0;
+    bool copied = CopyContents(source, target, control) && fchmod(target, sourceInfo.st_mode & 07777) == 0;
     const int savedError = errno;
     copied = close(target) == 0 && copied;
     if (!copied) {
@@ -82,7 +98,8 @@ bool CopyToNewFile(int source, const struct stat& sourceInfo, std::string& tempo
 }
 }  // namespace
 
-bool FileCopy::CopyReplacingTarget(const std::string& source, const std::string& target) {
+bool FileCopy::CopyReplacingTarget(const std::string& source, const std::string& target,
+                                   const FileCopyControl& control) {
     // Without O_NONBLOCK opening a FIFO waits for a writer; the type is checked right after.
     // The flag changes nothing for reading a regular file.
     const int from = open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -100,7 +117,7 @@ bool FileCopy::CopyReplacingTarget(const std::string& source, const std::string&
         return false;
     }
     std::string temporaryPath = target + ".copy-XXXXXX";
-    const bool copied = CopyToNewFile(from, info, temporaryPath);
+    const bool copied = CopyToNewFile(from, info, temporaryPath, control);
     close(from);
     if (!copied) {
         return false;

@@ -2,7 +2,6 @@
 
 #include "app/EngineLifetime.h"
 #include "app/MainLoop.h"
-#include "platform/steam/admin/SteamAdmin.h"
 #include "uploader/WorkshopUploaderTool.h"
 #include "uploader/WxWorkshopUploaderFrame.h"
 #include "wx/EditorToolRegistry.h"
@@ -10,23 +9,10 @@
 #include <wx/init.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
-
-namespace fs = std::filesystem;
 
 namespace {
 bool s_programStartedInThisProcess = false;
-// Taken before any test changes the working directory.
-const fs::path s_startDirectory = fs::current_path();
-
-fs::path SourceDirectory() {
-    const char* configured = std::getenv("TESSEL_SOURCE_DIR");
-    return configured ? fs::path(configured) : s_startDirectory;
-}
 }  // namespace
 
 ProgramFixture::ProgramFixture() = default;
@@ -37,15 +23,7 @@ void ProgramFixture::SetUp() {
 }
 
 void ProgramFixture::PrepareEnvironment() {
-    fs::path source = SourceDirectory();
-    fs::create_directory_symlink(source / "xrc", m_directory.GetPath() / "xrc");
-    fs::create_directory_symlink(source / "def", m_directory.GetPath() / "def");
-    fs::create_directories(m_directory.GetPath() / "tmp");
-    setenv("TMPDIR", (m_directory.GetPath() / "tmp").c_str(), 1);
-    setenv("BRIX_STEAM_DATA_DIR", (m_directory.GetPath() / "steam-data").c_str(), 1);
-    unsetenv("SteamAppId");
-    unsetenv("BRIX_STEAM_ACCOUNT");
-    unsetenv("BRIX_STEAM_FAULTS");
+    ASSERT_TRUE(m_workshop.PrepareProgram()) << "no xrc folder in the repository (set TESSEL_SOURCE_DIR)";
     ASSERT_EQ(Admin({"ensure-default", "--persona", "Builder"}), 0);
     m_messageBoxes.emplace();
 }
@@ -92,24 +70,9 @@ void ProgramFixture::RunTicks(int ticks) {
         ran += RunMainLoopIteration() ? 1 : 0;
 }
 
-int ProgramFixture::Admin(const std::vector<std::string>& words, std::string* output) {
-    std::ostringstream out;
-    int status = steamlocal::SteamAdmin(out).Run(words);
-    if (output)
-        *output = out.str();
-    return status;
-}
-
 WxWorkshopUploaderFrame* ProgramFixture::GetFrame() const {
     for (EditorTool* tool : GetEditorToolRegistry()->GetTools())
         if (auto* uploader = dynamic_cast<WorkshopUploaderTool*>(tool))
             return uploader->GetUploaderFrame();
     return nullptr;
-}
-
-std::string ProgramFixture::WritePath(const std::string& name, size_t size, char fill) {
-    fs::path path = m_directory.GetPath() / name;
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << std::string(size, fill);
-    return path.string();
 }

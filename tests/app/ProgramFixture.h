@@ -10,7 +10,7 @@
 
 #include "engine/base/LogCapture.h"
 #include "platform/os/MessageBox.h"
-#include "tests/support/TemporaryWorkingDirectory.h"
+#include "tests/support/WorkshopSandbox.h"
 
 #include <gtest/gtest.h>
 
@@ -41,12 +41,18 @@ protected:
     void RunTicks(int ticks);
 
     // Runs the local client's admin program with these words; returns its exit status.
-    int Admin(const std::vector<std::string>& words, std::string* output = nullptr);
+    int Admin(const std::vector<std::string>& words, std::string* output = nullptr) {
+        return m_workshop.Admin(words, output);
+    }
 
     WxWorkshopUploaderFrame* GetFrame() const;
-    std::string WritePath(const std::string& name, size_t size, char fill = 'x');
+    // The path of a name in the working directory; WritePath also writes size times fill there.
+    std::string WorkPath(const std::string& name) const { return m_workshop.WorkPath(name); }
+    std::string WritePath(const std::string& name, size_t size, char fill = 'x') {
+        return m_workshop.MakeFile(name, size, fill);
+    }
 
-    TemporaryWorkingDirectory m_directory;
+    WorkshopSandbox m_workshop;
     std::optional<MessageBox::Interception> m_messageBoxes;
     bool m_started = false;
 };

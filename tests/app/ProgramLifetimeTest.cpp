@@ -91,6 +91,25 @@ TEST_F(ProgramLifetimeTest, AQuitSignalEndsTheLoopWithoutSavingTheDataFile) {
     EXPECT_NE(GetFrame(), nullptr);
 }
 
+// The box's loop stands in for a modal box's: the signal arrives while it runs and nothing else
+// would end it.
+TEST_F(ProgramLifetimeTest, AQuitSignalEndsTheProgramWhileAModalBoxShows) {
+    InstallQuitSignals();
+    EXPECT_EXIT(
+        {
+            m_messageBoxes.reset();
+            MessageBox::SetHandler([](const std::string&, const std::string&, MessageBoxButtons) {
+                std::raise(SIGTERM);
+                for (int i = 0; i < 100; ++i)
+                    RunMainLoopIteration();
+                return MessageBoxResult::Ok;
+            });
+            MessageBox::Show("Still here?", "Question");
+            std::_Exit(0);
+        },
+        ::testing::KilledBySignal(SIGTERM), "");
+}
+
 namespace {
 // Starts without the window layouts.
 class ProgramWithoutLayoutsTest : public ProgramFixture {

@@ -1,7 +1,7 @@
 // The per-item upload folder: private, emptied before each upload, never following links.
 #include "uploader/UploadFolder.h"
 
-#include "tests/support/TemporaryWorkingDirectory.h"
+#include "tests/support/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         const char* previous = std::getenv("TMPDIR");
         m_previousTmpDir = previous ? previous : "";
-        setenv("TMPDIR", m_directory.GetPath().c_str(), 1);
+        setenv("TMPDIR", m_directory.Path().c_str(), 1);
     }
     void TearDown() override {
         if (m_previousTmpDir.empty())
@@ -27,7 +27,7 @@ protected:
     }
 
     fs::path MakeMap(const std::string& name, const std::string& content) {
-        fs::path path = m_directory.GetPath() / name;
+        fs::path path = m_directory.Path(name);
         std::ofstream(path) << content;
         return path;
     }
@@ -40,16 +40,14 @@ protected:
         return names;
     }
 
-    TemporaryWorkingDirectory m_directory;
+    ScratchDirectory m_directory{ScratchDirectory::Enter::Yes};
     std::string m_previousTmpDir;
 };
 }  // namespace
 
 TEST_F(UploadFolderTest, CopiesTheMapIntoTheItemsFolderUnderItsOwnName) {
     std::string folder = UploadFolder::PrepareWithMap(42, MakeMap("level.map", "castle").string());
-    std::string expected =
-        (m_directory.GetPath() / ("tessel-" + std::to_string(geteuid())) / "BrixWorkshopUploader" / "42").string() +
-        "/";
+    std::string expected = m_directory.Path("tessel-" + std::to_string(geteuid())) + "/BrixWorkshopUploader/42/";
     EXPECT_EQ(folder, expected);
     EXPECT_EQ(folder, UploadFolder::GetPath(42));
     EXPECT_EQ(Names(folder), std::vector<std::string>{"level.map"});
@@ -81,7 +79,7 @@ TEST_F(UploadFolderTest, ReadOnlyCopyLeftFromAnEarlierUploadIsReplaced) {
 }
 
 TEST_F(UploadFolderTest, NeverFollowsALinkInPlaceOfAFolder) {
-    fs::path elsewhere = m_directory.GetPath() / "elsewhere";
+    fs::path elsewhere = m_directory.Path("elsewhere");
     fs::create_directories(elsewhere);
     std::ofstream(elsewhere / "precious.txt") << "keep";
     fs::path itemFolder = fs::path(UploadFolder::GetPath(5)).parent_path();
@@ -94,5 +92,5 @@ TEST_F(UploadFolderTest, NeverFollowsALinkInPlaceOfAFolder) {
 }
 
 TEST_F(UploadFolderTest, MissingMapFails) {
-    EXPECT_EQ(UploadFolder::PrepareWithMap(9, (m_directory.GetPath() / "absent.map").string()), "");
+    EXPECT_EQ(UploadFolder::PrepareWithMap(9, m_directory.Path("absent.map")), "");
 }

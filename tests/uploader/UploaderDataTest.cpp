@@ -2,7 +2,7 @@
 #include "uploader/UploaderData.h"
 
 #include "engine/base/LogCapture.h"
-#include "tests/support/TemporaryWorkingDirectory.h"
+#include "tests/support/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ ItemPathsMap LoadFromText(const std::string& text) {
 
 class UploaderDataTest : public ::testing::Test {
 protected:
-    TemporaryWorkingDirectory m_directory;
+    ScratchDirectory m_directory{ScratchDirectory::Enter::Yes};
     LogCapture m_log;
 };
 }  // namespace
@@ -65,6 +65,26 @@ TEST_F(UploaderDataTest, EveryPathReadsBackExactly) {
     for (const auto& [id, paths] : saved) {
         EXPECT_EQ(loaded[id].mapFilePath, paths.mapFilePath) << id;
         EXPECT_EQ(loaded[id].previewImageFilePath, paths.previewImageFilePath) << id;
+    }
+    EXPECT_EQ(m_log.GetText(), "");
+}
+
+// An odd number of quotes in a path must not let the quote run into the next entry's line.
+TEST_F(UploaderDataTest, APathWithAQuoteKeepsTheNextEntry) {
+    const ItemPathsMap cases[] = {
+        {{30, {"/home/u/maps/a\"b.map", ""}}, {40, {"/home/u/maps/town.map", ""}}},
+        {{1, {"a.map", "\""}}, {2, {"b.map", "b.png"}}, {3, {"c\\\"", "\\"}}},
+        {{5, {"\\\"\n\"", "x"}}, {6, {"//", "\\"}}},
+    };
+    for (const ItemPathsMap& saved : cases) {
+        SaveUploaderData(saved);
+        ItemPathsMap loaded;
+        LoadUploaderData(loaded);
+        EXPECT_EQ(loaded.size(), saved.size()) << ReadDataFile();
+        for (const auto& [id, paths] : saved) {
+            EXPECT_EQ(loaded[id].mapFilePath, paths.mapFilePath) << ReadDataFile();
+            EXPECT_EQ(loaded[id].previewImageFilePath, paths.previewImageFilePath) << ReadDataFile();
+        }
     }
     EXPECT_EQ(m_log.GetText(), "");
 }

@@ -1,4 +1,4 @@
-#include "tests/wx/WxLayoutTest.h"
+#include "tests/support/WxLayoutTest.h"
 
 #include <wx/button.h>
 #include <wx/filepicker.h>

@@ -1,4 +1,4 @@
-#include "tests/wx/EditorToolFixture.h"
+#include "tests/support/EditorToolFixture.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

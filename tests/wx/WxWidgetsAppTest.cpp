@@ -1,8 +1,8 @@
-#include "tests/wx/WxTestEnvironment.h"
+#include "tests/support/WxTestEnvironment.h"
 
 #include "engine/base/LogCapture.h"
 #include "platform/os/MessageBox.h"
-#include "tests/support/TemporaryWorkingDirectory.h"
+#include "tests/support/ScratchDirectory.h"
 #include "wx/LoadXrcDirectory.h"
 #include "wx/ShowToolkitMessageBox.h"
 
@@ -67,7 +67,7 @@ TEST_F(WxWidgetsAppTest, ToolkitLogMessagesBecomeEngineLogLines) {
 }
 
 TEST_F(WxWidgetsAppTest, WithoutAnXrcFolderNeitherLoadWarns) {
-    TemporaryWorkingDirectory directory;
+    ScratchDirectory directory{ScratchDirectory::Enter::Yes};
     LogCapture capture;
 
     StartUpShell();
@@ -76,7 +76,7 @@ TEST_F(WxWidgetsAppTest, WithoutAnXrcFolderNeitherLoadWarns) {
 }
 
 TEST_F(WxWidgetsAppTest, AMalformedXrcFileGivesBothWarningsOnce) {
-    TemporaryWorkingDirectory directory;
+    ScratchDirectory directory{ScratchDirectory::Enter::Yes};
     std::filesystem::create_directories("xrc/nested");
     std::ofstream("xrc/nested/Broken.xrc") << "<resource><object class=\"wxFrame\"";
     LogCapture capture;

@@ -3,7 +3,7 @@
 
 #include "engine/base/LogCapture.h"
 #include "platform/os/Debugger.h"
-#include "tests/platform/os/ScratchDirectory.h"
+#include "tests/support/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "engine/base/Paths.h"
 
-#include "tests/platform/os/ScratchDirectory.h"
+#include "tests/support/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/base/ResourceFile.h"
 
 #include "engine/base/LogCapture.h"
-#include "tests/platform/os/ScratchDirectory.h"
+#include "tests/support/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/base/WholeFile.h"
 
 #include "engine/base/ResourceFile.h"
-#include "tests/platform/os/ScratchDirectory.h"
+#include "tests/support/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/defs/DefSystem.h"
 
 #include "tests/engine/defs/DefTestFixture.h"
-#include "tests/support/TemporaryWorkingDirectory.h"
+#include "tests/support/ScratchDirectory.h"
 
 #include "engine/console/CvarSystem.h"
 #include "engine/defs/StringPool.h"
@@ -178,7 +178,7 @@ TEST_F(DefSystemTest, FullNamesAndLocationPrefixes) {
 }
 
 TEST_F(DefSystemTest, ReloadingAFileRefillsDefsInPlaceAndRemovesTheMissingOnes) {
-    TemporaryWorkingDirectory directory;
+    ScratchDirectory directory{ScratchDirectory::Enter::Yes};
     WriteFile("def/a.def", "def A { x: 1; def Kept { } def Gone { } }\ndef Other { def Heir : A.Gone { } }");
     m_system.LoadAllDefs();
     const std::shared_ptr<Def> a = Find("A");
@@ -255,7 +255,7 @@ TEST_F(DefSystemTest, AnotherMasterDefOfTheSameNameIsReportedAndReplacesTheFirst
 }
 
 TEST_F(DefSystemTest, LoadingADirectoryReadsEachDefFileOnce) {
-    TemporaryWorkingDirectory directory;
+    ScratchDirectory directory{ScratchDirectory::Enter::Yes};
     WriteFile("def/a.def", "def A { def Sub : B { } }");
     WriteFile("def/sub/b.def", "def B { b: 1; }");
     WriteFile("def/upper.DEF", "def Upper { }");
@@ -273,19 +273,19 @@ TEST_F(DefSystemTest, LoadingADirectoryReadsEachDefFileOnce) {
     EXPECT_EQ(m_system.GetFiles().size(), 2u);
 
     m_system.LoadDefDirectory("def/");
-    m_system.LoadDefDirectory(directory.GetPath().string() + "/def");
+    m_system.LoadDefDirectory(directory.Path("def"));
     EXPECT_EQ(m_system.GetFiles().size(), 2u);
     EXPECT_EQ(m_system.FindDefFile("DEF/A.DEF"), m_system.FindDefFile("def/a.def"));
     EXPECT_EQ(LogText(), "");
 }
 
 TEST_F(DefSystemTest, LoadingSingleFiles) {
-    TemporaryWorkingDirectory directory;
+    ScratchDirectory directory{ScratchDirectory::Enter::Yes};
     WriteFile("one.def", "def One { o: 1; }");
     EXPECT_EQ(m_system.LoadDefFile("missing.def"), nullptr);
     const std::shared_ptr<DefFile> one = m_system.LoadDefFile("one.def");
     ASSERT_TRUE(one);
-    EXPECT_EQ(one->m_path, (directory.GetPath() / "one.def").string());
+    EXPECT_EQ(one->m_path, directory.Path("one.def"));
     EXPECT_EQ(Find("One")->m_state, DEF_KEYS_INHERITED);
     EXPECT_EQ(m_system.LoadDefFile("one.def"), one);
     EXPECT_EQ(m_system.GetOrCreateDefFile("one.def"), one);
@@ -299,7 +299,7 @@ TEST_F(DefSystemTest, LoadingSingleFiles) {
 }
 
 TEST_F(DefSystemTest, ReadingTheSameTopLevelNameInALaterLoadReportsAndRefills) {
-    TemporaryWorkingDirectory directory;
+    ScratchDirectory directory{ScratchDirectory::Enter::Yes};
     WriteFile("a.def", "def A { x: 1; }");
     WriteFile("b.def", "def A { y: 2; }");
     const std::shared_ptr<DefFile> a = m_system.LoadDefFile("a.def");

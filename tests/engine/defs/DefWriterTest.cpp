@@ -4,7 +4,7 @@
 #include "engine/defs/DefReader.h"
 
 #include "tests/engine/defs/DefTestFixture.h"
-#include "tests/support/TemporaryWorkingDirectory.h"
+#include "tests/support/ScratchDirectory.h"
 
 #include <gmock/gmock.h>
 
@@ -41,7 +41,7 @@ std::string RestText(const std::string& key, const std::string& value) {
 
 class DefWriterTest : public DefTestFixture {
 protected:
-    TemporaryWorkingDirectory m_directory;
+    ScratchDirectory m_directory{ScratchDirectory::Enter::Yes};
 };
 
 TEST_F(DefWriterTest, ANewNestedDefGoesBeforeItsOwnersClosingBrace) {

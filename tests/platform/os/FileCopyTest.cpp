@@ -2,7 +2,7 @@
 
 #include "platform/os/FileAttributes.h"
 #include "platform/os/LastError.h"
-#include "tests/platform/os/ScratchDirectory.h"
+#include "tests/support/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/os/WorkingDirectory.h"
 
-#include "tests/platform/os/ScratchDirectory.h"
+#include "tests/support/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/wx/WxTestEnvironment.h"
+#include "tests/support/WxTestEnvironment.h"
 
 #include "engine/globals/EngineGlobals.h"
 

@@ -2,7 +2,7 @@
 // after it, with its controls found by XRC name.
 #pragma once
 
-#include "tests/wx/WxTestEnvironment.h"
+#include "tests/support/WxTestEnvironment.h"
 
 #include "wx/WxFrame.h"
 

@@ -2,7 +2,7 @@
 // writes into it, and a check that every tool has left the registry after each test.
 #pragma once
 
-#include "tests/wx/WxTestEnvironment.h"
+#include "tests/support/WxTestEnvironment.h"
 
 #include "wx/EditorTool.h"
 #include "wx/EditorToolRegistry.h"

@@ -1,0 +1,72 @@
+#include "platform/os/DirectoryHandle.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string_view>
+#include <utility>
+
+namespace {
+constexpr int kDirectoryFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+}  // namespace
+
+DirectoryHandle::~DirectoryHandle() {
+    if (m_descriptor >= 0) {
+        close(m_descriptor);
+    }
+}
+
+DirectoryHandle::DirectoryHandle(DirectoryHandle&& other) noexcept
+    : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
+
+DirectoryHandle& DirectoryHandle::operator=(DirectoryHandle&& other) noexcept {
+    if (this != &other) {
+        DirectoryHandle old(std::move(*this));
+        m_descriptor = std::exchange(other.m_descriptor, -1);
+    }
+    return *this;
+}
+
+DirectoryHandle DirectoryHandle::Open(const std::string& path) {
+    return DirectoryHandle(open(path.c_str(), kDirectoryFlags));
+}
+
+DirectoryHandle DirectoryHandle::OpenChild(const char* name) const {
+    return DirectoryHandle(m_descriptor < 0 ? -1 : openat(m_descriptor, name, kDirectoryFlags | O_NOFOLLOW));
+}
+
+DirectoryHandle DirectoryHandle::OpenOrCreateChild(const std::string& name) const {
+    if (m_descriptor < 0 || (mkdirat(m_descriptor, name.c_str(), 0700) != 0 && errno != EEXIST)) {
+        return DirectoryHandle();
+    }
+    return OpenChild(name.c_str());
+}
+
+bool DirectoryHandle::RemoveContents() const {
+    // The listing reads through a descriptor of its own, which closedir closes.
+    const int listDescriptor = m_descriptor < 0 ? -1 : dup(m_descriptor);
+    DIR* listing = listDescriptor < 0 ? nullptr : fdopendir(listDescriptor);
+    if (listing == nullptr) {
+        if (listDescriptor >= 0) {
+            close(listDescriptor);
+        }
+        return false;
+    }
+    bool removedAll = true;
+    while (const dirent* entry = readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == ".." || unlinkat(m_descriptor, entry->d_name, 0) == 0) {
+            continue;
+        }
+        // Not removable as a file: a directory, emptied first.
+        const DirectoryHandle child = OpenChild(entry->d_name);
+        const bool removed =
+            child.IsOpen() && child.RemoveContents() && unlinkat(m_descriptor, entry->d_name, AT_REMOVEDIR) == 0;
+        removedAll = removed && removedAll;
+    }
+    closedir(listing);
+    return removedAll;
+}

@@ -1,0 +1,38 @@
+// DirectoryHandle: an open directory whose entries are reached through it, never through a link.
+//
+// A path is resolved once, when the first handle is opened; from there on every directory is
+// reached by name from an open one, and a symbolic link where a directory is expected is
+// refused. So a walk that starts in a directory only the user can write cannot be led elsewhere
+// by a link planted further down. Names are single entries, without "/". The directory is closed
+// with the handle.
+#pragma once
+
+#include <string>
+
+class DirectoryHandle {
+public:
+    DirectoryHandle() = default;
+    ~DirectoryHandle();
+    DirectoryHandle(DirectoryHandle&& other) noexcept;
+    DirectoryHandle& operator=(DirectoryHandle&& other) noexcept;
+    DirectoryHandle(const DirectoryHandle&) = delete;
+    DirectoryHandle& operator=(const DirectoryHandle&) = delete;
+
+    // The directory at path (a link there is followed); not open when there is none.
+    static DirectoryHandle Open(const std::string& path);
+    bool IsOpen() const { return m_descriptor >= 0; }
+
+    // The directory name inside this one, created (mode 0700) when missing; not open when it
+    // cannot be made, or when a link or anything but a directory is in its place.
+    DirectoryHandle OpenOrCreateChild(const std::string& name) const;
+
+    // Removes everything inside, descending into subdirectories without following links (a link
+    // is removed, never what it points to). False when something could not be removed.
+    bool RemoveContents() const;
+
+private:
+    explicit DirectoryHandle(int descriptor) : m_descriptor(descriptor) {}
+    DirectoryHandle OpenChild(const char* name) const;
+
+    int m_descriptor = -1;
+};

@@ -1,0 +1,53 @@
+#include "platform/os/DirectoryHandle.h"
+
+#include "tests/support/ScratchDirectory.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+TEST(DirectoryHandleTest, CreatesAChildOnlyTheUserMayEnterAndOpensAnExistingOne) {
+    ScratchDirectory scratch;
+    const DirectoryHandle root = DirectoryHandle::Open(scratch.Path());
+    ASSERT_TRUE(root.IsOpen());
+    EXPECT_TRUE(root.OpenOrCreateChild("uploads").IsOpen());
+    struct stat info;
+    ASSERT_EQ(stat(scratch.Path("uploads").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    scratch.WriteFile("uploads/kept.map", "x");
+    EXPECT_TRUE(root.OpenOrCreateChild("uploads").IsOpen());
+    EXPECT_EQ(ScratchDirectory::ReadFile(scratch.Path("uploads/kept.map")), "x");
+}
+
+// A link or a file where a child directory should be is never opened, so nothing is done there.
+TEST(DirectoryHandleTest, RefusesALinkOrAFileInPlaceOfAChild) {
+    ScratchDirectory scratch;
+    fs::create_directory(scratch.Path("elsewhere"));
+    fs::create_directory_symlink(scratch.Path("elsewhere"), scratch.Path("link"));
+    scratch.WriteFile("file", "x");
+    const DirectoryHandle root = DirectoryHandle::Open(scratch.Path());
+    EXPECT_FALSE(root.OpenOrCreateChild("link").IsOpen());
+    EXPECT_FALSE(root.OpenOrCreateChild("file").IsOpen());
+    EXPECT_FALSE(DirectoryHandle().OpenOrCreateChild("any").IsOpen()) << "nothing open to start from";
+    EXPECT_FALSE(DirectoryHandle::Open(scratch.Path("missing")).IsOpen());
+}
+
+TEST(DirectoryHandleTest, RemovesEverythingInsideButNotWhatLinksPointTo) {
+    ScratchDirectory scratch;
+    fs::create_directories(scratch.Path("outside/deep"));
+    scratch.WriteFile("outside/deep/precious.txt", "keep");
+    fs::create_directories(scratch.Path("item/maps/old"));
+    scratch.WriteFile("item/level.map", "1");
+    scratch.WriteFile("item/maps/old/level.map", "2");
+    fs::create_directory_symlink(scratch.Path("outside"), scratch.Path("item/maps/link"));
+
+    const DirectoryHandle item = DirectoryHandle::Open(scratch.Path("item"));
+    EXPECT_TRUE(item.RemoveContents());
+    EXPECT_TRUE(fs::is_empty(scratch.Path("item")));
+    EXPECT_EQ(ScratchDirectory::ReadFile(scratch.Path("outside/deep/precious.txt")), "keep");
+    EXPECT_TRUE(item.RemoveContents()) << "an empty directory";
+    EXPECT_FALSE(DirectoryHandle().RemoveContents()) << "nothing open";
+}

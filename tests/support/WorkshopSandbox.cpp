@@ -1,0 +1,134 @@
+#include "tests/support/WorkshopSandbox.h"
+
+#include "platform/steam/SteamFaults.h"
+#include "platform/steam/admin/SteamAdmin.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+// The variables through which the local client is pointed at its store, account, app and faults.
+constexpr const char* kClientVariables[] = {"BRIX_STEAM_DATA_DIR", "BRIX_STEAM_ACCOUNT", "SteamAppId",
+                                            "BRIX_STEAM_FAULTS"};
+
+std::ofstream CreateFile(const fs::path& path) {
+    fs::create_directories(path.parent_path());
+    return std::ofstream(path, std::ios::binary | std::ios::trunc);
+}
+}  // namespace
+
+WorkshopSandbox::WorkshopSandbox(AppId_t app) {
+    std::string pattern = (fs::temp_directory_path() / "tessel-workshop-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        return;
+    }
+    m_removeAtEnd = true;
+    Create(pattern, app);
+}
+
+WorkshopSandbox::WorkshopSandbox(const fs::path& root, AppId_t app) {
+    std::error_code error;
+    fs::create_directories(root, error);
+    if (!error) {
+        Create(fs::absolute(root), app);
+    }
+}
+
+void WorkshopSandbox::Create(const fs::path& root, AppId_t app) {
+    m_root = root.string();
+    m_dataDirectory = m_root + "/steam-data";
+    fs::create_directories(m_root + "/work");
+    for (const char* variable : kClientVariables) {
+        unsetenv(variable);
+    }
+    setenv("BRIX_STEAM_DATA_DIR", m_dataDirectory.c_str(), 1);
+    if (app != kNoApp) {
+        setenv("SteamAppId", std::to_string(app).c_str(), 1);
+    }
+}
+
+WorkshopSandbox::~WorkshopSandbox() {
+    if (!IsReady()) {
+        return;
+    }
+    SteamAPI_Shutdown();
+    SteamFaults_Clear();
+    for (const char* variable : kClientVariables) {
+        unsetenv(variable);
+    }
+    if (!m_previousWorkingDirectory.empty()) {
+        LeaveProgramFolders();
+    }
+    std::error_code ignored;
+    if (m_removeAtEnd) {
+        fs::remove_all(m_root, ignored);
+    }
+}
+
+bool WorkshopSandbox::AddAccount(AccountID_t account, const std::string& persona) const {
+    return Admin({"setup-account", std::to_string(account), persona}) == 0;
+}
+
+int WorkshopSandbox::Admin(const std::vector<std::string>& words, std::string* output) const {
+    std::ostringstream out;
+    const int status = steamlocal::SteamAdmin(out).Run(words);
+    if (output != nullptr) {
+        *output = out.str();
+    }
+    return status;
+}
+
+std::string WorkshopSandbox::MakeFile(const std::string& relative, std::size_t size) const {
+    const std::string path = WorkPath(relative);
+    std::ofstream file = CreateFile(path);
+    for (std::size_t i = 0; i < size; ++i) {
+        file.put(static_cast<char>('a' + i % 26));
+    }
+    return path;
+}
+
+std::string WorkshopSandbox::MakeFile(const std::string& relative, std::size_t size, char fill) const {
+    const std::string path = WorkPath(relative);
+    CreateFile(path) << std::string(size, fill);
+    return path;
+}
+
+bool WorkshopSandbox::PrepareProgram() {
+    const char* configured = std::getenv("TESSEL_SOURCE_DIR");
+    const fs::path source = fs::absolute(configured != nullptr ? fs::path(configured) : fs::current_path());
+    std::error_code error;
+    if (!IsReady() || !fs::is_directory(source / "xrc")) {
+        return false;
+    }
+    const fs::path work = m_root + "/work";
+    fs::create_directory_symlink(source / "xrc", work / "xrc", error);
+    if (!error) {
+        fs::create_directory_symlink(source / "def", work / "def", error);
+    }
+    if (!error) {
+        fs::create_directories(m_root + "/tmp", error);
+    }
+    if (error) {
+        return false;
+    }
+    if (const char* temporary = std::getenv("TMPDIR")) {
+        m_previousTemporaryDirectory = temporary;
+    }
+    m_previousWorkingDirectory = fs::current_path();
+    fs::current_path(work);
+    setenv("TMPDIR", (m_root + "/tmp").c_str(), 1);
+    return true;
+}
+
+void WorkshopSandbox::LeaveProgramFolders() {
+    std::error_code ignored;
+    fs::current_path(m_previousWorkingDirectory, ignored);
+    if (m_previousTemporaryDirectory) {
+        setenv("TMPDIR", m_previousTemporaryDirectory->c_str(), 1);
+    } else {
+        unsetenv("TMPDIR");
+    }
+}
