@@ -14,15 +14,53 @@ echo "== Format and layers"
 scripts/check-format.sh
 scripts/check-layers.py
 
-# A test that fails is run once more before it counts as failed: a window test's process now and
-# then cannot open the private X display at start-up, which says nothing about the code.
+# Every test runs once: a test that fails has failed.
 echo "== Build and test"
 scripts/build.sh build/release -DTESSEL_WERROR=ON
-scripts/with-display.sh ctest --test-dir build/release --output-on-failure -j"$(nproc)" --timeout 300 --repeat until-pass:2
+scripts/with-display.sh ctest --test-dir build/release --output-on-failure -j"$(nproc)" --timeout 300
 
 echo "== Build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
 scripts/build.sh build/sanitize -DTESSEL_SANITIZE=ON -DTESSEL_BENCH=OFF -DTESSEL_WERROR=ON
-scripts/with-display.sh ctest --test-dir build/sanitize --output-on-failure -j"$(nproc)" --timeout 600 --repeat until-pass:2
+scripts/with-display.sh ctest --test-dir build/sanitize --output-on-failure -j"$(nproc)" --timeout 600
+
+# Only the Steam stand-in's tests: the layer with threads of its own (the upload worker) and
+# processes sharing a store.
+echo "== Build and test the Steam stand-in under ThreadSanitizer"
+cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_TSAN=ON -DTESSEL_BENCH=OFF -DTESSEL_WERROR=ON \
+  $(command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache) >/dev/null
+cmake --build build/tsan -j"$(nproc)" --target steam_api_test steam_test_peer
+TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" build/tsan/platform/steam/steam_api_test
+
+# ---- The program against the real Steamworks SDK ------------------------------------------------
+# When an unpacked SDK is beside the repository (../shared/steamworks-sdk), the program is built
+# against it in build/sdk (the program and the check of the stand-in's headers against the SDK's
+# steam_api.json only), the check runs, and the program starts once with no Steam client: it must
+# show the "Could not initialize steam" box (answered automatically, see TESSEL_UNATTENDED in
+# platform/os/MessageBox.h) and exit with status 1. A fresh HOME keeps any Steam installed for
+# the user out of it.
+echo "== Build against the Steamworks SDK"
+sdk="$(cd .. && pwd)/shared/steamworks-sdk"
+if [[ -d "$sdk" ]]; then
+  cmake -S . -B build/sdk -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_TESTS=OFF -DTESSEL_BENCH=OFF -DTESSEL_WERROR=ON \
+    -DTESSEL_STEAMWORKS_SDK="$sdk" $(command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache) >/dev/null
+  cmake --build build/sdk -j"$(nproc)" --target brix-workshop-uploader steam_sdk_drift_test
+  build/sdk/platform/steam/steam_sdk_drift_test
+  home=$(mktemp -d)
+  status=0
+  HOME="$home" TESSEL_UNATTENDED=1 timeout 120 scripts/with-display.sh build/sdk/app/brix-workshop-uploader \
+    >build/sdk/start.log 2>&1 || status=$?
+  rm -rf "$home"
+  expected="[Error] Could not initialize steam.  Make sure the steam client is running."
+  if [[ $status -ne 1 ]] || ! grep -qxF "$expected" build/sdk/start.log; then
+    cat build/sdk/start.log
+    echo "The SDK build without a Steam client: expected status 1 and the box \"$expected\", got status $status"
+    exit 1
+  fi
+  echo "Without a Steam client the SDK build showed the box and exited with status 1"
+else
+  echo "Skipped: no Steamworks SDK at $sdk (the program was built against the stand-in only)"
+fi
+# ---- End of the Steamworks SDK section -----------------------------------------------------------
 
 echo "== Fuzz targets, briefly"
 scripts/fuzz.sh "${TESSEL_FUZZ_SECONDS:-15}"

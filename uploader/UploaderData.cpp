@@ -1,7 +1,9 @@
 #include "uploader/UploaderData.h"
 
+#include "engine/base/LastErrorText.h"
 #include "engine/base/Log.h"
 #include "engine/base/Parser.h"
+#include "engine/base/Paths.h"
 #include "engine/base/WholeFile.h"
 
 #include <cerrno>
@@ -83,6 +85,20 @@ void SaveUploaderData(const ItemPathsMap& itemPaths) {
     std::string text = FormatUploaderData(itemPaths);
     if (!WriteWholeFile(kDataFileName, text.data(), text.size()))
         LogWarningLine("Couldn't write out BrixWorkshopUploader data file.");
+}
+
+bool UpdateUploaderData(const ItemPathsMap& changed, std::string& problem) {
+    ItemPathsMap itemPaths;
+    LoadUploaderData(itemPaths);
+    for (const auto& [id, paths] : changed)
+        itemPaths[id] = paths;
+    std::string text = FormatUploaderData(itemPaths);
+    if (WriteWholeFile(kDataFileName, text.data(), text.size()))
+        return true;
+    const std::string reason = GetLastErrorText();
+    problem = MakeAbsolutePath(kDataFileName) + ": " + reason;
+    LogWarningLine("Couldn't write out BrixWorkshopUploader data file.");
+    return false;
 }
 
 void LoadUploaderData(ItemPathsMap& itemPaths) {

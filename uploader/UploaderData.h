@@ -19,6 +19,12 @@ void LoadUploaderData(ItemPathsMap& itemPaths);
 // logged as a warning and the entries of this run are lost.
 void SaveUploaderData(const ItemPathsMap& itemPaths);
 
+// Reads the data file again and writes it back with only these entries replaced, every other
+// line as the file holds it now, so two windows open at once never undo each other's entries.
+// Written atomically as SaveUploaderData is. False, with problem set to the file's absolute path
+// and the system's reason, when the file could not be written.
+bool UpdateUploaderData(const ItemPathsMap& changed, std::string& problem);
+
 // Reads the text of a data file into itemPaths, line by line.
 void ParseUploaderData(const std::string& text, ItemPathsMap& itemPaths);
 

@@ -22,6 +22,9 @@ inline void SetAnswerResult(CreateItemResult_t& record, int result) {
 inline void SetAnswerResult(SubmitItemUpdateResult_t& record, int result) {
     record.m_eResult = static_cast<EResult>(result);
 }
+inline void SetAnswerResult(DeleteItemResult_t& record, int result) {
+    record.m_eResult = static_cast<EResult>(result);
+}
 inline void SetAnswerResult(LobbyCreated_t& record, int result) {
     record.m_eResult = static_cast<EResult>(result);
 }

@@ -9,6 +9,7 @@
 #include "platform/steam/StandInLog.h"
 #include "platform/steam/WorkshopStore.h"
 
+#include <unistd.h>
 #include <cstdlib>
 
 namespace steamlocal {
@@ -37,6 +38,11 @@ bool IsWellFormed(const StoredNotification& notification) {
     }
 }
 
+// A store opens for writing only when both its folder (for the journal) and its database may be written.
+bool IsWritable(const std::string& directory, const std::string& database) {
+    return access(directory.c_str(), W_OK) == 0 && access(database.c_str(), W_OK) == 0;
+}
+
 }  // namespace
 
 std::unique_ptr<LocalClient>& LocalClient::Current() {
@@ -53,13 +59,15 @@ LocalClient* LocalClient::Instance() {
     return Current().get();
 }
 
-bool LocalClient::Start() {
+bool LocalClient::Start(std::string* why) {
     if (Current())
         return true;
     std::unique_ptr<LocalClient> client(new LocalClient());
     std::string problem;
     if (!client->Open(problem)) {
         ReportLine("SteamAPI_Init failed: " + problem);
+        if (why != nullptr)
+            *why = problem;
         return false;
     }
     Current() = std::move(client);
@@ -108,9 +116,20 @@ bool LocalClient::Open(std::string& problem) {
     const std::string directory = ClientEnvironment::DataDirectory();
     const std::string setUpHint = "; set it up with: brix-steam setup-account <account id> <persona name>";
     bool missing = false;
-    if (!m_store.Open(directory, false, &missing)) {
-        problem = missing ? "the local Steam client is not set up in " + directory + setUpHint
-                          : "cannot open the local Steam client's store in " + directory;
+    const bool opened = m_store.Open(directory, false, &missing);
+    if (!opened && missing) {
+        problem = "the local Steam client is not set up in " + directory + setUpHint;
+        return false;
+    }
+    // Every session writes to the store, so a store that cannot be written is refused here,
+    // with its cause, rather than by whichever write comes first.
+    if (!IsWritable(directory, m_store.PathOf("store.db"))) {
+        problem = "the local Steam client's store in " + directory +
+                  " cannot be written; check the permissions of the folder and of its store.db";
+        return false;
+    }
+    if (!opened) {
+        problem = "cannot open the local Steam client's store in " + directory;
         return false;
     }
     const std::optional<AccountID_t> chosen = ClientEnvironment::AccountOverride(problem);

@@ -33,8 +33,9 @@ class LocalClient {
 public:
     // Null unless a session is running.
     static LocalClient* Instance();
-    // Starts the session (true when one already runs); reports why on failure.
-    static bool Start();
+    // Starts the session (true when one already runs); reports why on failure, and puts the
+    // reason into `why` when it is given.
+    static bool Start(std::string* why = nullptr);
     // Ends the session; inside a run it ends when the run returns.
     static void Stop();
     static void RunCallbacks();

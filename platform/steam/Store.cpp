@@ -156,9 +156,10 @@ bool CreateDatabase(const std::string& path) {
     close(fd);
     sqlite3* db = nullptr;
     char* error = nullptr;
-    bool made = sqlite3_open_v2(fresh.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK &&
-                sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, &error) == SQLITE_OK &&
-                sqlite3_exec(db, k_schema, nullptr, nullptr, &error) == SQLITE_OK;
+    bool made =
+        sqlite3_open_v2(fresh.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK &&
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, &error) == SQLITE_OK &&
+        sqlite3_exec(db, k_schema, nullptr, nullptr, &error) == SQLITE_OK;
     if (!made)
         ReportLine("cannot create the store " + path + ": " + (error ? error : sqlite3_errmsg(db)));
     sqlite3_free(error);
@@ -198,8 +199,9 @@ bool Store::Open(const std::string& dataDirectory, bool create, bool* missing) {
         return false;
     }
     sqlite3_busy_timeout(m_db, 15000);
-    if (!IsStoreDatabase(databasePath) || !Execute("PRAGMA journal_mode=WAL") || !Execute("PRAGMA synchronous=NORMAL") ||
-        !Execute("PRAGMA foreign_keys=ON") || !CreateSchema() || !m_changes.Open(PathOf("changes"))) {
+    if (!IsStoreDatabase(databasePath) || !Execute("PRAGMA journal_mode=WAL") ||
+        !Execute("PRAGMA synchronous=NORMAL") || !Execute("PRAGMA foreign_keys=ON") || !CreateSchema() ||
+        !m_changes.Open(PathOf("changes"))) {
         Close();
         return false;
     }
@@ -230,7 +232,8 @@ bool Store::IsStoreDatabase(const std::string& path) {
     if (complete)
         return true;
     if (code == SQLITE_ROW)
-        ReportLine(path + " is not the local Steam client's store (it is empty or holds another database); "
+        ReportLine(path +
+                   " is not the local Steam client's store (it is empty or holds another database); "
                    "move it away to set up a new store");
     else if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
         ReportLine(path + " is damaged and cannot be read as the local Steam client's store: " + error);

@@ -5,10 +5,14 @@
 #include "platform/steam/SteamIds.h"
 #include "platform/steam/Store.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 namespace {
@@ -53,6 +57,67 @@ TEST_F(SessionTest, DoesNotStartForAnAccountThatIsNotSetUp) {
     EXPECT_FALSE(StartSession());
     setenv("BRIX_STEAM_ACCOUNT", "Bob", 1);
     EXPECT_FALSE(StartSession());
+}
+
+// Makes a file unwritable even for the superuser (who ignores permission bits), or writable again.
+bool SetImmutable(const std::string& path, bool immutable) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    bool changed = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    changed = changed && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    if (fd >= 0)
+        close(fd);
+    return changed;
+}
+
+// An immutable file takes no new permission bits, so the bits change while the flag is off.
+bool SetUnwritable(const std::string& path, bool unwritable) {
+    const bool superuser = geteuid() == 0;
+    if (!unwritable && superuser && !SetImmutable(path, false))
+        return false;
+    if (chmod(path.c_str(), unwritable ? 0400 : 0600) != 0)
+        return false;
+    return !(unwritable && superuser) || SetImmutable(path, true);
+}
+
+// InitEx gives the reason SteamAPI_Init prints, so a program can show it to its user.
+TEST_F(SessionTest, InitExSaysWhyTheSessionDidNotStart) {
+    const std::string folder = WorkPath("game");
+    std::filesystem::create_directories(folder);
+    WorkingDirectory inGame(folder);
+    const std::string store = m_dataDirectory + "/store.db";
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no app id", [] { unsetenv("SteamAppId"); }, "no app id: set SteamAppId or write it into steam_appid.txt"},
+        {"no account", [] { setenv("BRIX_STEAM_ACCOUNT", "99", 1); }, "account 99 is not set up in "},
+        {"store not writable", [&] { ASSERT_TRUE(SetUnwritable(store, true)); }, "cannot be written"},
+        {"not set up",
+         [this] { setenv("BRIX_STEAM_DATA_DIR", WorkPath("nothing-here").c_str(), 1); },
+         "the local Steam client is not set up in "},
+    };
+    for (const Case& c : cases) {
+        setenv("SteamAppId", "480", 1);
+        setenv("BRIX_STEAM_DATA_DIR", m_dataDirectory.c_str(), 1);
+        unsetenv("BRIX_STEAM_ACCOUNT");
+        c.arrange();
+        SteamErrMsg message = "untouched";
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(SteamAPI_InitEx(&message), k_ESteamAPIInitResult_NoSteamClient) << c.name;
+        testing::internal::GetCapturedStderr();
+        EXPECT_NE(std::string(message).find(c.reason), std::string::npos) << c.name << ": " << message;
+        EXPECT_EQ(SteamUGC(), nullptr) << c.name;
+        SetUnwritable(store, false);
+    }
+    setenv("BRIX_STEAM_DATA_DIR", m_dataDirectory.c_str(), 1);
+    SteamErrMsg message = "untouched";
+    EXPECT_EQ(SteamAPI_InitEx(&message), k_ESteamAPIInitResult_OK);
+    EXPECT_STREQ(message, "");
+    EXPECT_EQ(SteamAPI_InitEx(nullptr), k_ESteamAPIInitResult_OK) << "a running session";
 }
 
 TEST_F(SessionTest, TakesTheAppIdFromTheEnvironmentOrFromSteamAppIdFile) {

@@ -433,3 +433,90 @@ TEST_F(WorkshopTest, SubscribingInstallsTheItemAndTellsTheAccountsProcesses) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sets the tags on a fresh update of the item; false when the platform refuses them.
+bool SetTags(UGCUpdateHandle_t update, std::vector<const char*> tags) {
+    SteamParamStringArray_t array{tags.data(), static_cast<int32>(tags.size())};
+    return SteamUGC()->SetItemTags(update, &array);
+}
+
+}  // namespace
+
+TEST_F(WorkshopTest, TagsAreStoredWithTheItemAndReturnedByQueriesAndDetails) {
+    ASSERT_TRUE(StartSession());
+    const PublishedFileId_t id = CreateItem();
+    ASSERT_EQ(Submit(id), k_EResultOK);
+    const UGCUpdateHandle_t update = SteamUGC()->StartItemUpdate(k_app, id);
+    ASSERT_TRUE(SetTags(update, {"Castle", "Medieval PvP"}));
+    AnswerCatcher<SubmitItemUpdateResult_t> submitted;
+    submitted.Bind(SteamUGC()->SubmitItemUpdate(update, "Tagged."));
+    ASSERT_TRUE(PumpUntil([&] { return submitted.count == 1; }));
+    ASSERT_EQ(submitted.record.m_eResult, k_EResultOK);
+
+    EXPECT_STREQ(Details(id).m_details.m_rgchTags, "Castle,Medieval PvP");
+    const UGCQueryHandle_t query = PublishedBy(k_alice);
+    AnswerCatcher<SteamUGCQueryCompleted_t> completed;
+    completed.Bind(SteamUGC()->SendQueryUGCRequest(query));
+    ASSERT_TRUE(PumpUntil([&] { return completed.count == 1; }));
+    ASSERT_EQ(SteamUGC()->GetQueryUGCNumTags(query, 0), 2u);
+    char tag[8] = {};
+    EXPECT_TRUE(SteamUGC()->GetQueryUGCTag(query, 0, 1, tag, sizeof tag));
+    EXPECT_STREQ(tag, "Medieva") << "cut to fit the buffer";
+    EXPECT_FALSE(SteamUGC()->GetQueryUGCTag(query, 0, 2, tag, sizeof tag));
+    EXPECT_EQ(SteamUGC()->GetQueryUGCNumTags(query, 1), 0u) << "no such result";
+    SteamUGC()->ReleaseQueryUGCRequest(query);
+
+    // An update that sets no tags keeps them; an empty list removes them.
+    ASSERT_EQ(Submit(id), k_EResultOK);
+    EXPECT_STREQ(Details(id).m_details.m_rgchTags, "Castle,Medieval PvP");
+    const UGCUpdateHandle_t clear = SteamUGC()->StartItemUpdate(k_app, id);
+    ASSERT_TRUE(SetTags(clear, {}));
+    AnswerCatcher<SubmitItemUpdateResult_t> cleared;
+    cleared.Bind(SteamUGC()->SubmitItemUpdate(clear, "Untagged."));
+    ASSERT_TRUE(PumpUntil([&] { return cleared.count == 1; }));
+    EXPECT_STREQ(Details(id).m_details.m_rgchTags, "");
+}
+
+TEST_F(WorkshopTest, TagsThePlatformDoesNotTakeAreRefused) {
+    ASSERT_TRUE(StartSession());
+    const UGCUpdateHandle_t update = SteamUGC()->StartItemUpdate(k_app, CreateItem());
+    const std::string longest(255, 't');
+    const std::string tooLong(256, 't');
+    EXPECT_TRUE(SetTags(update, {longest.c_str()}));
+    EXPECT_FALSE(SetTags(update, {tooLong.c_str()}));
+    EXPECT_FALSE(SetTags(update, {"tab\there"}));
+    EXPECT_FALSE(SetTags(update, {"caf\xc3\xa9"})) << "printable ASCII only";
+    EXPECT_FALSE(SetTags(update, {"a,b"})) << "a comma would split the details' tag list";
+    EXPECT_FALSE(SetTags(update, {nullptr}));
+    EXPECT_FALSE(SteamUGC()->SetItemTags(update, nullptr));
+}
+
+TEST_F(WorkshopTest, OnlyTheOwnerDeletesAnItemAndItIsGoneForEveryone) {
+    setenv("BRIX_STEAM_ACCOUNT", "2", 1);
+    ASSERT_TRUE(StartSession());
+    const PublishedFileId_t bobs = CreateItem();
+    ASSERT_EQ(Submit(bobs), k_EResultOK);
+
+    RunAs(k_alice);
+    AnswerCatcher<DeleteItemResult_t> refused;
+    refused.Bind(SteamUGC()->DeleteItem(bobs));
+    ASSERT_TRUE(PumpUntil([&] { return refused.count == 1; }));
+    EXPECT_EQ(refused.record.m_eResult, k_EResultAccessDenied);
+    EXPECT_EQ(refused.record.m_nPublishedFileId, bobs);
+    AnswerCatcher<DeleteItemResult_t> unknown;
+    unknown.Bind(SteamUGC()->DeleteItem(bobs + 1000));
+    ASSERT_TRUE(PumpUntil([&] { return unknown.count == 1; }));
+    EXPECT_EQ(unknown.record.m_eResult, k_EResultFileNotFound);
+
+    RunAs(k_bob);
+    AnswerCatcher<DeleteItemResult_t> deleted;
+    deleted.Bind(SteamUGC()->DeleteItem(bobs));
+    ASSERT_TRUE(PumpUntil([&] { return deleted.count == 1; }));
+    EXPECT_EQ(deleted.record.m_eResult, k_EResultOK);
+    EXPECT_EQ(Details(bobs).m_details.m_eResult, k_EResultFileNotFound);
+    EXPECT_TRUE(Query(PublishedBy(k_bob)).empty());
+    EXPECT_EQ(VersionCount(bobs), 0);
+    EXPECT_EQ(Submit(bobs), k_EResultFileNotFound) << "a deleted item takes no more submissions";
+}
