@@ -22,11 +22,10 @@ struct Directive {
 struct NaturalConversion {
     template <typename T>
     char operator()(const T&) const {
-        if constexpr (std::is_same_v<T, bool>) {
-            return 's';
-        } else if constexpr (std::is_same_v<T, char>) {
+        // A bool prints as a word, like any value without a conversion of its own.
+        if constexpr (std::is_same_v<T, char>) {
             return 'c';
-        } else if constexpr (std::is_integral_v<T>) {
+        } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
             return std::is_signed_v<T> ? 'd' : 'u';
         } else if constexpr (std::is_floating_point_v<T>) {
             return 'g';
