@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The test command: installs what is missing, checks format and layering, builds with warnings
-# as errors, and runs every test with ctest, then the whole suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then each fuzz target for a short bounded time.
+# as errors, runs every test with ctest and clang-tidy's checks, then the whole suite again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, the Steam stand-in's tests under
+# ThreadSanitizer, the program built against the Steamworks SDK when one is beside the repository,
+# and each fuzz target for a short bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -18,6 +20,9 @@ scripts/check-layers.py
 echo "== Build and test"
 scripts/build.sh build/release -DTESSEL_WERROR=ON
 scripts/with-display.sh ctest --test-dir build/release --output-on-failure -j"$(nproc)" --timeout 300
+
+echo "== clang-tidy"
+scripts/check-tidy.sh build/release
 
 echo "== Build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
 scripts/build.sh build/sanitize -DTESSEL_SANITIZE=ON -DTESSEL_BENCH=OFF -DTESSEL_WERROR=ON
@@ -41,7 +46,7 @@ TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" build/tsan/platform/steam
 echo "== Build against the Steamworks SDK"
 sdk="$(cd .. && pwd)/shared/steamworks-sdk"
 if [[ -d "$sdk" ]]; then
-  cmake -S . -B build/sdk -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_TESTS=OFF -DTESSEL_BENCH=OFF -DTESSEL_WERROR=ON \
+  cmake -S . -B build/sdk -DCMAKE_BUILD_TYPE=Release -DTESSEL_TESTS=OFF -DTESSEL_BENCH=OFF -DTESSEL_WERROR=ON \
     -DTESSEL_STEAMWORKS_SDK="$sdk" $(command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache) >/dev/null
   cmake --build build/sdk -j"$(nproc)" --target brix-workshop-uploader steam_sdk_drift_test
   build/sdk/platform/steam/steam_sdk_drift_test
