@@ -19,4 +19,6 @@ struct ItemFields {
     // ...or a folder whose whole content is submitted as it is (the map is then not used).
     std::optional<std::string> contentFolder;
     std::optional<std::string> previewFilePath;
+    // Comma-separated tags as typed (see ItemTags); they replace all of the item's tags.
+    std::optional<std::string> tags;
 };

@@ -11,13 +11,15 @@ const char* const kPublishUsage =
     "usage: brix-workshop-uploader publish <item.vdf> [--json] [--timeout SECONDS]\n"
     "       brix-workshop-uploader publish [--item ID] (--map FILE | --content FOLDER) --preview FILE\n"
     "              --title TEXT (--description TEXT | --description-file FILE)\n"
-    "              [--visibility public|friends|private|unlisted] [--note TEXT] [--json] [--timeout SECONDS]\n"
+    "              [--visibility public|friends|private|unlisted] [--tags TAG,TAG...] [--note TEXT]\n"
+    "              [--json] [--timeout SECONDS]\n"
     "\n"
     "Publishes a new Workshop item, or a new version of the item given by its id. A description\n"
     "file is the platform's item file (\"workshopitem\" block); after creating an item the new\n"
     "\"publishedfileid\" is written back into it. Updating an existing item needs a change note;\n"
     "fields not given stay as they are.\n"
     "\n"
+    "  --tags TAG,TAG...   comma-separated tags, replacing the item's (\"\" removes them all)\n"
     "  --json              print the outcome as one JSON object\n"
     "  --timeout SECONDS   give up when the platform has not finished in this time (status 3)\n"
     "\n"
@@ -73,7 +75,7 @@ bool PublishArguments::Parse(const std::vector<std::string>& words, std::string&
         }
         static const char* const kWithValue[] = {"--timeout",    "--item",  "--map",         "--content",
                                                  "--preview",    "--title", "--description", "--description-file",
-                                                 "--visibility", "--note"};
+                                                 "--visibility", "--note",  "--tags"};
         bool known = false;
         for (const char* option : kWithValue)
             known = known || word == option;
@@ -127,6 +129,8 @@ bool PublishArguments::Parse(const std::vector<std::string>& words, std::string&
             fields.visibility = *visibility;
         } else if (word == "--note") {
             fields.changeNote = value;
+        } else if (word == "--tags") {
+            fields.tags = value;
         }
     }
     if (!descriptionFile.empty() && anyField) {

@@ -181,6 +181,10 @@ void SteamWorkshop::OnAuthoredItemsQueryCompleted(SteamUGCQueryCompleted_t* resu
         std::vector<std::shared_ptr<SteamWorkshopItem>> fresh;
         for (const auto& item : m_authoredPages)
             fresh.push_back(Reuse(m_authoredItems, item));
+        // An item still being created is not in any answer yet, but is the user's.
+        for (const auto& item : m_authoredItems)
+            if (item->IsBeingCreated())
+                fresh.push_back(item);
         m_authoredItems = std::move(fresh);
     } else {
         m_authoredItems.insert(m_authoredItems.end(), m_authoredPages.begin(), m_authoredPages.end());

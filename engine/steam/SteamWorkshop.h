@@ -37,7 +37,8 @@ public:
     // Queries the user's published items, page after page.
     void LoadAuthoredItems();
     // Queries them again; the answer replaces m_authoredItems (items published elsewhere appear,
-    // deleted ones and failed creations go), keeping the objects of items already listed.
+    // deleted ones and failed creations go), keeping the objects of items already listed and the
+    // items still being created. A later call replaces an earlier one still unanswered.
     void RefreshAuthoredItems();
     // Removes the item from m_authoredItems (after it was deleted) and raises m_authoredItemsChanged.
     void ForgetAuthoredItem(const SteamWorkshopItem& item);

@@ -43,6 +43,8 @@ public:
     // Finds the install folder (kept in m_details.m_pchFileName) and the ".map" file in it.
     void RefreshInstallInfo();
 
+    // True while the platform has not answered the create request yet.
+    bool IsBeingCreated() const { return m_createCall.IsActive(); }
     // How far the pending submission is; k_EItemUpdateStatusInvalid when none is pending.
     EItemUpdateStatus GetUpdateProgress(uint64& bytesProcessed, uint64& bytesTotal) const;
 

@@ -192,7 +192,7 @@ EResult ItemSubmission::Record(const ItemUpdateRequest& request, const std::opti
     version.created = std::time(nullptr);
     const bool tagged = !request.tags || workshop.SetTags(request.item, *request.tags);
     return tagged && workshop.AddVersion(request.item, version) && transaction.Commit() ? k_EResultOK
-                                                                                         : k_EResultIOFailure;
+                                                                                        : k_EResultIOFailure;
 }
 
 }  // namespace steamlocal

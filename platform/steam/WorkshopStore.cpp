@@ -20,7 +20,7 @@ namespace {
 #define ITEM_COLUMNS                                                                             \
     "items.item_id, items.app_id, items.owner, items.file_type, items.created, items.updated, "  \
     "items.version_count, items.title, items.description, items.visibility, items.content_dir, " \
-    "items.content_size, items.preview_path, items.preview_size, "                                \
+    "items.content_size, items.preview_path, items.preview_size, "                               \
     "COALESCE((SELECT tags FROM item_tags WHERE item_tags.item_id = items.item_id), '')"
 
 // Ordering by a bound sort order keeps user input out of the SQL text.
@@ -235,9 +235,8 @@ bool WorkshopStore::DeleteItem(PublishedFileId_t id) {
     StoreTransaction transaction(m_store);
     if (!transaction.IsActive())
         return false;
-    for (const char* sql :
-         {"DELETE FROM item_tags WHERE item_id = ?", "DELETE FROM versions WHERE item_id = ?",
-          "DELETE FROM subscriptions WHERE item_id = ?", "DELETE FROM installs WHERE item_id = ?"}) {
+    for (const char* sql : {"DELETE FROM item_tags WHERE item_id = ?", "DELETE FROM versions WHERE item_id = ?",
+                            "DELETE FROM subscriptions WHERE item_id = ?", "DELETE FROM installs WHERE item_id = ?"}) {
         auto remove = m_store.Prepare(sql);
         if (!remove.BindAll(id).Run())
             return false;

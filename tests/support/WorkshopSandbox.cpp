@@ -82,17 +82,25 @@ int WorkshopSandbox::Admin(const std::vector<std::string>& words, std::string* o
 }
 
 std::string WorkshopSandbox::MakeFile(const std::string& relative, std::size_t size) const {
-    const std::string path = WorkPath(relative);
-    std::ofstream file = CreateFile(path);
+    std::string bytes(size, ' ');
     for (std::size_t i = 0; i < size; ++i) {
-        file.put(static_cast<char>('a' + i % 26));
+        bytes[i] = static_cast<char>('a' + i % 26);
     }
-    return path;
+    return WriteFile(relative, std::move(bytes));
 }
 
 std::string WorkshopSandbox::MakeFile(const std::string& relative, std::size_t size, char fill) const {
+    return WriteFile(relative, std::string(size, fill));
+}
+
+std::string WorkshopSandbox::WriteFile(const std::string& relative, std::string bytes) const {
+    static const std::string kPngSignature = "\x89PNG\r\n\x1a\n";
+    const bool png = relative.size() > 4 && relative.compare(relative.size() - 4, 4, ".png") == 0;
+    if (png && bytes.size() >= kPngSignature.size()) {
+        bytes.replace(0, kPngSignature.size(), kPngSignature);
+    }
     const std::string path = WorkPath(relative);
-    CreateFile(path) << std::string(size, fill);
+    CreateFile(path) << bytes;
     return path;
 }
 

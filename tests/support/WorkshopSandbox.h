@@ -45,7 +45,8 @@ public:
     int Admin(const std::vector<std::string>& words, std::string* output = nullptr) const;
 
     // A file of size bytes under "work", its folders made as needed: the letters a to z over
-    // and over, or fill repeated. Returns its path.
+    // and over, or fill repeated. A name ending in ".png" starts with the PNG signature (when
+    // there is room for it), so it passes as a preview image. Returns its path.
     std::string MakeFile(const std::string& relative, std::size_t size) const;
     std::string MakeFile(const std::string& relative, std::size_t size, char fill) const;
 
@@ -57,6 +58,7 @@ private:
     void Create(const std::filesystem::path& root, AppId_t app);
     // Undoes PrepareProgram's working and temporary directory.
     void LeaveProgramFolders();
+    std::string WriteFile(const std::string& relative, std::string bytes) const;
 
     std::string m_root;
     std::string m_dataDirectory;

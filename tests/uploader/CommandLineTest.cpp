@@ -128,7 +128,7 @@ TEST_F(CommandLineTest, CreatesThenUpdatesTheSameItemThroughADescriptionFile) {
     withId.insert(withId.find('{') + 1, "\n\t\"publishedfileid\"\t\t\"" + std::to_string(id) + "\"");
     EXPECT_EQ(ReadText(file), withId);
     EXPECT_EQ(created.out, std::to_string(id) +
-                               " http://steamcommunity.com/sharedfiles/filedetails/?id=" + std::to_string(id) + "\n");
+                               " https://steamcommunity.com/sharedfiles/filedetails/?id=" + std::to_string(id) + "\n");
     auto item = StoredItem(id);
     ASSERT_TRUE(item);
     EXPECT_EQ(item->title, "Castle");
@@ -256,9 +256,16 @@ TEST_F(CommandLineTest, BadInputIsRefusedWithTheWindowsMessages) {
         {{"publish", "--map", map, "--title", "T", "--description", "D"},
          "Please provide a valid preview image file with a size that is 1 MB or under for the workshop item."},
         {{"publish", "--map", map, "--preview", big, "--title", "T", "--description", "D"},
-         "Preview image can't be larger than 1 MB."},
+         "Preview image: the file is 1048577 bytes; the Workshop takes at most 1048576 bytes (1 MB)."},
         {{"publish", "--map", fifo, "--preview", preview, "--title", "T", "--description", "D"},
-         "Error copying map file to temp directory for upload."},
+         "is not a file (it is a folder or a special file)"},
+        {{"publish", "--map", map, "--preview", map, "--title", "T", "--description", "D"},
+         "is not a PNG, JPEG or GIF picture"},
+        {{"publish", "--map", map, "--preview", preview, "--title", std::string(129, 't'), "--description", "D"},
+         "Title is 129 bytes long; the Workshop takes at most 128 bytes"},
+        {{"publish", "--map", map, "--preview", preview, "--title", "T", "--description", "D", "--tags",
+          "ok, " + std::string(256, 't')},
+         "Tags: the tag"},
         {{"publish", "--item", "12345", "--note", "N"}, "Workshop item 12345 is not one of your items for this game."},
         {{"publish", otherGame}, "\"appid\" is 481, but this game's app id is 480"},
         {{"publish", badVisibility}, "visibility.vdf(1): \"visibility\" must be 0 (public), 1 (friends only)"},
@@ -277,8 +284,8 @@ TEST_F(CommandLineTest, BadInputIsRefusedWithTheWindowsMessages) {
         EXPECT_EQ(run.status, 2) << c.message;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.message << "\nstderr: " << run.err;
     }
-    // The FIFO case created its item before the copy failed, as the window does; nothing else was made.
-    EXPECT_EQ(StoredIds().size(), 1u);
+    // Every case was refused before an item was created.
+    EXPECT_TRUE(StoredIds().empty());
 }
 
 TEST_F(CommandLineTest, EachCommandHasItsHelp) {
@@ -395,5 +402,5 @@ TEST_F(CommandLineTest, TheJsonOutcomeParsesBack) {
     EXPECT_EQ(outcome["publishedFileId"].GetString(), id);
     EXPECT_EQ(outcome["result"].GetInt(), 1);
     EXPECT_EQ(outcome["resultText"].GetString(), std::string("Success"));
-    EXPECT_EQ(outcome["url"].GetString(), "http://steamcommunity.com/sharedfiles/filedetails/?id=" + id);
+    EXPECT_EQ(outcome["url"].GetString(), "https://steamcommunity.com/sharedfiles/filedetails/?id=" + id);
 }

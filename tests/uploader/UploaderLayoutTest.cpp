@@ -46,12 +46,11 @@ TEST_F(UploaderLayoutTest, OffersTheVisibilitiesInThePlatformsOrder) {
     EXPECT_EQ(visibility->GetString(0), "Public");
     EXPECT_EQ(visibility->GetString(1), "Friends only");
     EXPECT_EQ(visibility->GetString(2), "Private");
+    EXPECT_EQ(visibility->GetString(3), "Unlisted");
     EXPECT_EQ(visibility->GetSelection(), 0);
-    for (unsigned int choice = 0; choice < 3; ++choice) {
+    for (unsigned int choice = 0; choice < 4; ++choice) {
         EXPECT_TRUE(visibility->IsItemShown(choice)) << choice;
     }
-    // Shown by the window only for a value outside the three, such as unlisted.
-    EXPECT_FALSE(visibility->IsItemShown(3));
 }
 
 TEST_F(UploaderLayoutTest, IsResizableWithMultiLineTextsAndTypablePaths) {

@@ -2,14 +2,18 @@
 //
 // Runs the online service as whatever account the environment names, hosts a lobby and reports
 // on standard output: "HOSTING <lobby id>" once entered, every line the service logs, and
-// "GAME STARTING <owner id>" when the game starts, after which it ends with status 0. A member's
-// chat message "start the game" makes it start the game. It gives up after 60 seconds (status 1).
+// "GAME STARTING <owner id>" when the game starts. It then stops itself (SIGSTOP) while still a
+// member, before the service leaves the lobby, so that the test reads the started lobby with both
+// members whatever the order in which the two processes see the start; once resumed it ends with
+// status 0. A member's chat message "start the game" makes it start the game. It gives up after
+// 60 seconds (status 1).
 #include "engine/base/LogCapture.h"
 #include "engine/steam/CreateOnlineService.h"
 #include "engine/steam/LobbyDataSteam.h"
 #include "engine/steam/OnlineServiceSteam.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <thread>
 
@@ -28,6 +32,8 @@ int main() {
     service->m_onGameStarting = [&](const std::shared_ptr<LobbyData>& lobby) {
         gameStarting = true;
         std::printf("GAME STARTING %llu\n", static_cast<unsigned long long>(lobby->GetOwnerID()));
+        std::fflush(stdout);
+        std::raise(SIGSTOP);
     };
     service->CreateLobby(LobbySettings());
 

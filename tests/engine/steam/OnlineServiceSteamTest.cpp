@@ -8,8 +8,11 @@
 #include "engine/steam/CreateOnlineService.h"
 #include "engine/steam/MultiplayerIDUint64.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 namespace {
 using OnlineServiceSteamTest = OnlineTestSession;
@@ -35,25 +38,49 @@ TEST_F(OnlineServiceSteamTest, ASignedOutUserIsWarnedOnceAndTheQueriesStillGo) {
     EXPECT_EQ(CountInLog("not logged"), 1u);
 }
 
-// The process ends at once when the Steam client cannot be reached: one box, exit status 1.
-TEST_F(OnlineServiceSteamTest, EndsTheProcessWhenSteamCannotStart) {
+// The process ends at once when the Steam client cannot be reached: one box, keeping its first
+// sentence and adding the platform's reason, then exit status 1.
+TEST_F(OnlineServiceSteamTest, EndsTheProcessWhenSteamCannotStartSayingWhy) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    setenv("BRIX_STEAM_DATA_DIR", WorkPath("no-client").c_str(), 1);
-    EXPECT_EXIT(
-        {
-            int boxes = 0;
-            m_boxes.reset();  // the box must reach the handler below, which reports it
-            MessageBox::SetHandler([&](const std::string& text, const std::string& caption, MessageBoxButtons buttons) {
-                std::fprintf(stderr, "box %d [%s] [%s] %s\n", ++boxes, caption.c_str(), text.c_str(),
-                             buttons == MessageBoxButtons::Ok ? "ok" : "other");
-                return MessageBoxResult::Ok;
-            });
-            OnlineServiceSteam service;
-            service.Init();
-            std::fprintf(stderr, "went on after the box\n");
-        },
-        ::testing::ExitedWithCode(1),
-        "box 1 \\[Error\\] \\[Could not initialize steam\\.  Make sure the steam client is running\\.\\] ok\n$");
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        const char* reason;  // a regular expression
+    };
+    const Case cases[] = {
+        {"not set up", [this] { setenv("BRIX_STEAM_DATA_DIR", WorkPath("no-client").c_str(), 1); },
+         "the local Steam client is not set up in .*no-client"},
+        {"no app id", [] { unsetenv("SteamAppId"); }, "no app id: set SteamAppId or write it into steam_appid\\.txt"},
+        {"no account", [] { setenv("BRIX_STEAM_ACCOUNT", "99", 1); }, "account 99 is not set up in "},
+    };
+    const std::string dataDirectory = std::getenv("BRIX_STEAM_DATA_DIR");
+    for (const Case& c : cases) {
+        setenv("BRIX_STEAM_DATA_DIR", dataDirectory.c_str(), 1);
+        setenv("SteamAppId", "480", 1);
+        unsetenv("BRIX_STEAM_ACCOUNT");
+        c.arrange();
+        EXPECT_EXIT(
+            {
+                int boxes = 0;
+                m_boxes.reset();  // the box must reach the handler below, which reports it
+                MessageBox::SetHandler(
+                    [&](const std::string& text, const std::string& caption, MessageBoxButtons buttons) {
+                        std::string line = text;
+                        std::replace(line.begin(), line.end(), '\n', '|');
+                        std::fprintf(stderr, "box %d [%s] [%s] %s\n", ++boxes, caption.c_str(), line.c_str(),
+                                     buttons == MessageBoxButtons::Ok ? "ok" : "other");
+                        return MessageBoxResult::Ok;
+                    });
+                OnlineServiceSteam service;
+                service.Init();
+                std::fprintf(stderr, "went on after the box\n");
+            },
+            ::testing::ExitedWithCode(1),
+            std::string("box 1 \\[Error\\] \\[Could not initialize steam\\.  Make sure the steam client is "
+                        "running\\.\\|\\|") +
+                c.reason + ".*\\] ok\n$")
+            << c.name;
+    }
 }
 
 TEST_F(OnlineServiceSteamTest, CreationMakesTheProcessWideServiceAndBindsTheCommand) {

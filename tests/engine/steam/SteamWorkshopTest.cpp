@@ -226,3 +226,41 @@ TEST_F(SteamWorkshopTest, ACreatedItemIsAuthoredAtOnceWithoutAnEvent) {
     Tick(50);
     EXPECT_EQ(m_events->authoredSizes, std::vector<std::size_t>{0});
 }
+
+namespace {
+// Remembers the result of an item's delete request.
+struct DeleteResult : EventReceiver {
+    explicit DeleteResult(SteamWorkshopItem& item) {
+        item.m_itemDeleted.Connect(this, MakeDelegate<&DeleteResult::OnDeleted>(this));
+    }
+    void OnDeleted(SteamWorkshopItem&, int code) { result = code; }
+    int result = 0;
+};
+}  // namespace
+
+TEST_F(SteamWorkshopTest, ARefreshReplacesTheListKeepingTheObjectsOfItemsStillThere) {
+    ItemToPublish apple;
+    apple.title = "Apple";
+    ItemToPublish zebra;
+    zebra.title = "Zebra";
+    Publish(kAlice, kApp, {zebra, apple});
+    SteamWorkshop& workshop = StartWorkshop();
+    ASSERT_TRUE(TickUntil([&] { return m_events->authoredSizes.size() == 1; }));
+    ASSERT_EQ(Titles(workshop.m_authoredItems), (std::vector<std::string>{"Apple", "Zebra"}));
+    std::shared_ptr<SteamWorkshopItem> kept = workshop.m_authoredItems[1];
+
+    DeleteResult deleted(*workshop.m_authoredItems[0]);
+    workshop.m_authoredItems[0]->Delete();
+    ASSERT_TRUE(TickUntil([&] { return deleted.result != 0; }));
+    EXPECT_EQ(deleted.result, k_EResultOK);
+    EXPECT_EQ(workshop.m_authoredItems.size(), 2u) << "the list changes when it is read again";
+
+    workshop.RefreshAuthoredItems();
+    ASSERT_TRUE(TickUntil([&] { return m_events->authoredSizes.size() == 2; }));
+    EXPECT_EQ(Titles(workshop.m_authoredItems), std::vector<std::string>{"Zebra"});
+    EXPECT_EQ(workshop.m_authoredItems[0], kept) << "the same object, so holders of it stay in the list";
+
+    workshop.ForgetAuthoredItem(*kept);
+    EXPECT_TRUE(workshop.m_authoredItems.empty());
+    EXPECT_EQ(m_events->authoredSizes.size(), 3u);
+}

@@ -69,12 +69,15 @@ TEST_F(TwoProcessLobbyTest, ListsJoinsChatsAndSeesTheGameStart) {
     EXPECT_FALSE(m_service->GetLocalPlayer()->m_isOwner);
     EXPECT_EQ(m_peer->WaitForLine("adding player Alice"), " to lobby");
 
+    // The peer holds still once its game starts, so that it is still a member here.
     m_service->SendChatMessage("start the game");
     ASSERT_TRUE(TickUntil([&] { return !m_started.empty(); })) << m_peer->GetOutput();
     const auto started = std::dynamic_pointer_cast<LobbyDataSteam>(m_started.front());
     EXPECT_EQ(started->m_lobbyId, lobbyId);
     EXPECT_EQ(started->GetOwnerID(), IdOf(kBob));  // the host's game server
     EXPECT_EQ(started->m_members.size(), 2u);
+    ASSERT_TRUE(m_peer->WaitUntilStopped()) << m_peer->GetOutput();
+    m_peer->Resume();
     EXPECT_EQ(m_peer->Wait(), 0);
     EXPECT_NE(m_peer->GetOutput().find("LOBBY CHAT: start the game\n"), std::string::npos) << m_peer->GetOutput();
     EXPECT_NE(m_peer->GetOutput().find("GAME STARTING"), std::string::npos);

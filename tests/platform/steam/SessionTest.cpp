@@ -12,8 +12,8 @@
 #include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -59,7 +59,7 @@ TEST_F(SessionTest, DoesNotStartForAnAccountThatIsNotSetUp) {
     EXPECT_FALSE(StartSession());
 }
 
-// Makes a file unwritable even for the superuser (who ignores permission bits), or writable again.
+// The file system's immutable flag, which stops even the superuser from writing.
 bool SetImmutable(const std::string& path, bool immutable) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     int flags = 0;
@@ -71,6 +71,7 @@ bool SetImmutable(const std::string& path, bool immutable) {
     return changed;
 }
 
+// Makes a file unwritable, even for the superuser (who ignores permission bits), or writable again.
 // An immutable file takes no new permission bits, so the bits change while the flag is off.
 bool SetUnwritable(const std::string& path, bool unwritable) {
     const bool superuser = geteuid() == 0;
@@ -96,8 +97,7 @@ TEST_F(SessionTest, InitExSaysWhyTheSessionDidNotStart) {
         {"no app id", [] { unsetenv("SteamAppId"); }, "no app id: set SteamAppId or write it into steam_appid.txt"},
         {"no account", [] { setenv("BRIX_STEAM_ACCOUNT", "99", 1); }, "account 99 is not set up in "},
         {"store not writable", [&] { ASSERT_TRUE(SetUnwritable(store, true)); }, "cannot be written"},
-        {"not set up",
-         [this] { setenv("BRIX_STEAM_DATA_DIR", WorkPath("nothing-here").c_str(), 1); },
+        {"not set up", [this] { setenv("BRIX_STEAM_DATA_DIR", WorkPath("nothing-here").c_str(), 1); },
          "the local Steam client is not set up in "},
     };
     for (const Case& c : cases) {
