@@ -10,7 +10,10 @@
 //   bench_program publish [megabytes] [items]
 //       a new map of that many MiB (300 unless given) published through the window's fields and
 //       upload button: click to the list showing the item, beside `cp` of the same file twice,
-//       timed before and after the upload in the same run
+//       timed before and after the upload in the same run, and the longest gap between two
+//       engine ticks from the click to the end (how long the window could not repaint or answer
+//       the window manager). With BENCH_SCREENSHOT set to a file name, the window and its
+//       progress view are saved there as a PNG once a third of the map is uploaded.
 //   bench_program prepare <folder> [items]
 //       only the environment (folder/work with xrc and def, folder/steam-data seeded, folder/tmp),
 //       for timing the program's own executable
@@ -32,6 +35,9 @@
 #include "wx/EditorToolRegistry.h"
 
 #include <gtk/gtk.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/gauge.h>
 #include <wx/init.h>
 
 #include <fcntl.h>
@@ -172,6 +178,11 @@ WxWorkshopUploaderFrame* GetFrame() {
     return nullptr;
 }
 
+// When the last engine tick ended, and the longest time between two ticks since s_lastTick was
+// last set by hand.
+Clock::time_point s_lastTick;
+double s_longestTickGap = 0;
+
 // Runs main-loop iterations until the condition holds; fails the run when the loop ends first.
 // Returns the number of iterations that ran an engine tick.
 long RunUntil(const std::function<bool()>& condition, const std::string& what) {
@@ -182,9 +193,39 @@ long RunUntil(const std::function<bool()>& condition, const std::string& what) {
             Fail("the program ended while waiting for " + what);
         if (Clock::now() > limit)
             Fail("gave up waiting for " + what);
-        ticks += RunMainLoopIteration() ? 1 : 0;
+        if (RunMainLoopIteration()) {
+            ++ticks;
+            const Clock::time_point now = Clock::now();
+            s_longestTickGap = std::max(s_longestTickGap, SecondsBetween(s_lastTick, now));
+            s_lastTick = now;
+        }
     }
     return ticks;
+}
+
+// Saves what the screen shows of the window (its progress view floats over it) as a PNG.
+void SaveWindowPicture(wxWindow& frame, const std::string& path) {
+    const wxRect area = frame.GetScreenRect();
+    wxBitmap picture(area.GetWidth(), area.GetHeight());
+    wxMemoryDC target(picture);
+    wxScreenDC screen;
+    target.Blit(0, 0, area.GetWidth(), area.GetHeight(), &screen, area.GetX(), area.GetY());
+    target.SelectObject(wxNullBitmap);
+    if (!picture.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG))
+        Fail("could not save the picture " + path);
+}
+
+// Once the progress view's gauge passes a third: the moment the README's picture shows.
+void SavePictureMidUpload(wxWindow& frame, const char* path, bool& saved) {
+    auto* gauge = dynamic_cast<wxGauge*>(wxWindow::FindWindowByName("uploadGauge"));
+    if (saved || path == nullptr || gauge == nullptr || gauge->GetValue() < gauge->GetRange() / 3)
+        return;
+    frame.Update();
+    gauge->GetParent()->Update();
+    SaveWindowPicture(frame, path);
+    saved = true;
+    // The picture is the benchmark's own work, not a pause of the program's.
+    s_lastTick = Clock::now();
 }
 
 // The program as the entry point starts it; message boxes are recorded, never shown.
@@ -227,7 +268,7 @@ private:
 // Notes when the item list first holds every row (looked at between loop iterations and when it
 // is drawn) and when it is first drawn on the display holding them.
 struct ListProbe {
-    wxListBox* list = nullptr;
+    wxSimpleHtmlListBox* list = nullptr;
     unsigned expectedRows = 0;
     std::optional<Clock::time_point> filled;
     std::optional<Clock::time_point> drawnFilled;
@@ -256,7 +297,7 @@ int RunStartup(int items) {
     const Clock::time_point start = Clock::now();
     ProgramRun program;
     const Clock::time_point startedUp = Clock::now();
-    wxListBox* list = UploaderWindowControls(&program.Frame()).m_workshopItemList;
+    wxSimpleHtmlListBox* list = UploaderWindowControls(&program.Frame()).m_workshopItemList;
     ListProbe probe{list, static_cast<unsigned>(items) + 1, std::nullopt, std::nullopt};
     gulong drawHandler = g_signal_connect_after(list->GetHandle(), "draw", G_CALLBACK(&ListProbe::OnDraw), &probe);
     RunUntil(
@@ -395,6 +436,8 @@ int RunPublish(int mebibytes, int items) {
     const uint64_t mapBytes = static_cast<uint64_t>(mebibytes) << 20;
     WriteRandomFile(map, mapBytes);
     WriteRandomFile(preview, 64 * 1024);
+    // The preview must start as a PNG does; what follows is not looked at.
+    std::fstream(preview, std::ios::in | std::ios::out | std::ios::binary).write("\x89PNG\r\n\x1a\n", 8);
 
     const CpTiming cpBefore = TimeCpTwice(map, root);
 
@@ -420,6 +463,8 @@ int RunPublish(int mebibytes, int items) {
 
     const double cpuBefore = ProcessCpuSeconds();
     const Clock::time_point click = Clock::now();
+    s_lastTick = click;
+    s_longestTickGap = 0;
     wxCommandEvent upload(wxEVT_BUTTON, controls.m_uploadButton->GetId());
     upload.SetEventObject(controls.m_uploadButton);
     controls.m_uploadButton->ProcessWindowEvent(upload);
@@ -433,11 +478,14 @@ int RunPublish(int mebibytes, int items) {
     item.m_detailsReceived.Connect(nullptr, MakeDelegate<&UploadProbe::OnDetails>());
 
     const unsigned expectedRows = static_cast<unsigned>(items) + 2;
+    const char* picturePath = std::getenv("BENCH_SCREENSHOT");
+    bool pictureSaved = false;
     auto listed = [&] {
-        wxListBox* list = controls.m_workshopItemList;
-        return list->GetCount() == expectedRows &&
-               list->GetString(expectedRows - 1).EndsWith(wxString::FromUTF8(title)) &&
-               list->GetSelection() == static_cast<int>(expectedRows) - 1;
+        SavePictureMidUpload(frame, picturePath, pictureSaved);
+        wxSimpleHtmlListBox* list = controls.m_workshopItemList;
+        // The new item's row, wherever the list's order puts it, is listed and selected.
+        return list->GetCount() == expectedRows && list->GetSelection() > 0 &&
+               list->GetString(static_cast<unsigned>(list->GetSelection())).Contains(wxString::FromUTF8(title));
     };
     const long ticks = RunUntil(listed, "the list to show the new item");
     const Clock::time_point shown = Clock::now();
@@ -469,6 +517,9 @@ int RunPublish(int mebibytes, int items) {
     Report("  processor time of the program in it", Milliseconds(uploadCpu), "ms");
     Report("  engine ticks run in it", static_cast<double>(ticks), "");
     Report("click to window enabled again", Milliseconds(SecondsBetween(click, notBusy)), "ms");
+    Report("longest gap between engine ticks", Milliseconds(s_longestTickGap), "ms (goal: under 100)");
+    if (picturePath != nullptr)
+        std::printf("# %s %s\n", pictureSaved ? "saved the window mid-upload as" : "no picture saved in", picturePath);
     Report("ratio upload / cp twice (mean of both)", uploadSeconds / cpMean, "x (goal: at most 1.3)");
     Report("peak memory (VmHWM)", static_cast<double>(StatusKib("VmHWM")) / 1024, "MiB");
     return program.MessageBoxCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

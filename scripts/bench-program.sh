@@ -5,7 +5,8 @@
 #   2. the program's own executable (brix-workshop-uploader) on a seeded store: processor use and
 #      wake-ups over 10 idle seconds seen from outside, and peak memory from /usr/bin/time -v;
 #   3. bench_program publish: a large map published through the window, click to listed, beside
-#      `cp` of the same file twice.
+#      `cp` of the same file twice, and the longest gap between two engine ticks meanwhile (how
+#      long the window could not repaint; BENCH_MAP_MB=3072 for the 3 GB figure).
 # Each is repeated; the summary gives the median and the range of every figure.
 #
 #   scripts/bench-program.sh [runs]            (default 3 runs)
@@ -27,8 +28,8 @@ if [[ -z "${BENCH_PROGRAM_INNER:-}" ]]; then
 fi
 
 export TESSEL_SOURCE_DIR=$PWD
-bench=$PWD/$build/bench_program
-program=$PWD/$build/brix-workshop-uploader
+bench=$PWD/$build/app/bench_program
+program=$PWD/$build/app/brix-workshop-uploader
 results=$(mktemp "${TMPDIR:-/tmp}/bench-program-results-XXXXXX")
 scratch=""
 cleanup() {

@@ -3,7 +3,12 @@
 #include "engine/steam/FormatSteamError.h"
 #include "engine/steam/SteamWorkshop.h"
 #include "engine/steam/SteamWorkshopItem.h"
+#include "uploader/ItemTags.h"
 #include "uploader/UploadFolder.h"
+
+Cvar<unsigned int> upl_stallSeconds("upl_stallSeconds",
+                                    "Seconds without upload progress before the uploader offers to stop waiting.", 0,
+                                    "", 60);
 
 namespace {
 constexpr int kResultOk = 1;
@@ -43,6 +48,8 @@ WorkshopItemUpdate MakeItemUpdate(const ItemFields& fields, const std::string& c
     if (!contentFolder.empty())
         update.contentFolder = contentFolder;
     update.previewFile = fields.previewFilePath;
+    if (fields.tags)
+        update.tags = ParseTags(*fields.tags);
     return update;
 }
 }  // namespace
@@ -69,6 +76,7 @@ void ItemPublisher::Publish(const ItemFields& fields, const std::shared_ptr<Stea
     if (m_createsItem) {
         m_item = m_workshop.CreateItem();
         m_stage = PublishStage::Creating;
+        m_lastProgressTime = Clock::now();
         m_item->m_itemCreated.Connect(this, MakeDelegate<&ItemPublisher::OnItemCreated>(this));
         return;
     }
@@ -77,8 +85,56 @@ void ItemPublisher::Publish(const ItemFields& fields, const std::shared_ptr<Stea
 
 void ItemPublisher::Cancel() {
     DisconnectFromItem();
+    m_copy.Cancel();
     m_stage = PublishStage::Idle;
     m_item.reset();
+}
+
+void ItemPublisher::Update() {
+    if (m_stage == PublishStage::CopyingMap) {
+        const MapCopy::State state = m_copy.Poll();
+        if (state != MapCopy::State::Running) {
+            OnCopyEnded(state);
+            return;
+        }
+    }
+    const PublishProgress progress = GetProgress();
+    if (!(progress == m_lastProgress)) {
+        m_lastProgress = progress;
+        m_lastProgressTime = Clock::now();
+    }
+}
+
+void ItemPublisher::CancelCopy() {
+    if (m_stage == PublishStage::CopyingMap)
+        m_copy.Cancel();
+}
+
+bool ItemPublisher::IsStalled() const {
+    const bool waiting = m_stage == PublishStage::Creating || m_stage == PublishStage::Submitting ||
+                         m_stage == PublishStage::ReadingDetails;
+    return waiting && Clock::now() - m_lastProgressTime >= std::chrono::seconds(upl_stallSeconds.m_value);
+}
+
+void ItemPublisher::StopWaiting() {
+    if (!IsRunning() || IsCopying())
+        return;
+    DisconnectFromItem();
+    if (m_stage == PublishStage::Submitting) {
+        m_abandoned = m_item;
+        m_abandoned->m_itemUpdated.Connect(this, MakeDelegate<&ItemPublisher::OnLateUpdate>(this));
+    }
+    Finish(Failure(PublishResult::StoppedWaiting, "Upload",
+                   "Stopped waiting for Steam. The upload may still finish; the list will show it when it does."));
+}
+
+void ItemPublisher::OnLateUpdate(SteamWorkshopItem& item, int result) {
+    item.m_itemUpdated.Disconnect(this, MakeDelegate<&ItemPublisher::OnLateUpdate>(this));
+    std::shared_ptr<SteamWorkshopItem> keepAlive = std::move(m_abandoned);
+    // Only the program's own upload folder is emptied, never a content folder the user gave.
+    if (result == kResultOk)
+        UploadFolder::Empty(item.m_details.m_nPublishedFileId);
+    m_lateFinished.Raise(item, result);
 }
 
 PublishProgress ItemPublisher::GetProgress() const {
@@ -90,6 +146,11 @@ PublishProgress ItemPublisher::GetProgress() const {
             break;
         case PublishStage::Creating:
             progress.text = "creating the item";
+            break;
+        case PublishStage::CopyingMap:
+            progress.text = "copying the map";
+            progress.bytesDone = m_copy.GetBytesDone();
+            progress.bytesTotal = m_copy.GetBytesTotal();
             break;
         case PublishStage::Submitting: {
             uint64 done = 0;
@@ -116,21 +177,44 @@ void ItemPublisher::OnItemCreated(SteamWorkshopItem& item, int result) {
     Submit(item);
 }
 
-bool ItemPublisher::Submit(SteamWorkshopItem& item) {
-    std::string changeNote = m_fields.changeNote.value_or("Initial creation update.");
-    std::string folder = m_fields.contentFolder.value_or("");
-    if (m_fields.mapFilePath && !m_fields.contentFolder) {
-        folder = UploadFolder::PrepareWithMap(item.m_details.m_nPublishedFileId, *m_fields.mapFilePath);
-        if (folder.empty()) {
-            Finish(
-                Failure(PublishResult::CopyFailed, "Message", "Error copying map file to temp directory for upload."));
-            return false;
-        }
+void ItemPublisher::Submit(SteamWorkshopItem& item) {
+    if (CopiesMap())
+        StartCopy(item);
+    else
+        SubmitToPlatform(item, m_fields.contentFolder.value_or(""));
+}
+
+bool ItemPublisher::CopiesMap() const {
+    return m_fields.mapFilePath && !m_fields.contentFolder;
+}
+
+void ItemPublisher::StartCopy(SteamWorkshopItem& item) {
+    m_stage = PublishStage::CopyingMap;
+    m_copy.Start(item.m_details.m_nPublishedFileId, *m_fields.mapFilePath);
+}
+
+void ItemPublisher::OnCopyEnded(MapCopy::State state) {
+    switch (state) {
+        case MapCopy::State::Copied:
+            SubmitToPlatform(*m_item, m_copy.GetFolder());
+            return;
+        case MapCopy::State::Cancelled:
+            UploadFolder::Empty(m_item->m_details.m_nPublishedFileId);
+            Finish(Failure(PublishResult::Cancelled, "Upload Cancelled",
+                           "The upload was cancelled while the map was being copied. Nothing was submitted."));
+            return;
+        default:
+            Finish(Failure(PublishResult::CopyFailed, "Upload Error",
+                           "Error copying map file to temp directory for upload."));
     }
+}
+
+void ItemPublisher::SubmitToPlatform(SteamWorkshopItem& item, const std::string& folder) {
+    std::string changeNote = m_fields.changeNote.value_or("Initial creation update.");
     m_stage = PublishStage::Submitting;
+    m_lastProgressTime = Clock::now();
     item.m_itemUpdated.Connect(this, MakeDelegate<&ItemPublisher::OnItemUpdated>(this));
     item.SubmitUpdate(MakeItemUpdate(m_fields, folder), changeNote);
-    return true;
 }
 
 void ItemPublisher::OnItemUpdated(SteamWorkshopItem& item, int result) {
@@ -142,13 +226,18 @@ void ItemPublisher::OnItemUpdated(SteamWorkshopItem& item, int result) {
             FinishWithPlatformError(result, "Update Error", "Failed to update item.");
         return;
     }
+    if (CopiesMap())
+        UploadFolder::Empty(item.m_details.m_nPublishedFileId);
     m_stage = PublishStage::ReadingDetails;
     item.m_detailsReceived.Connect(this, MakeDelegate<&ItemPublisher::OnDetailsReceived>(this));
 }
 
 void ItemPublisher::OnDetailsReceived(SteamWorkshopItem& item, int) {
     item.m_detailsReceived.Disconnect(this, MakeDelegate<&ItemPublisher::OnDetailsReceived>(this));
-    Finish(PublishOutcome{});
+    PublishOutcome outcome;
+    outcome.notice = std::string("Published ") + item.m_details.m_rgchTitle;
+    outcome.needsLegalAgreement = item.m_needsLegalAgreement;
+    Finish(outcome);
 }
 
 void ItemPublisher::DisconnectFromItem() {

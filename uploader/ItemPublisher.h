@@ -5,19 +5,29 @@
 // submits the texts, visibility, preview, content and change note as one update; after the update
 // it waits for the item's details. Each step starts when the platform's answer to the previous
 // one arrives, inside a later engine tick (the online service's callback dispatch), so the
-// publisher is a small state machine driven by those ticks. m_finished is raised exactly once per
-// Publish, with the outcome and the text the user sees; a failed check or copy raises it inside
-// Publish itself.
+// publisher is a small state machine driven by those ticks; Update, called once per tick, moves
+// it on from the map copy, which runs on a thread of its own (MapCopy) so the caller's thread
+// never waits on it. m_finished is raised exactly once per Publish, with the outcome and the text
+// the user sees; a failed check raises it inside Publish itself.
+//
+// A way out: the map copy can be cancelled (nothing is submitted then). A submitted request
+// cannot be taken back; once the platform has shown no progress for upl_stallSeconds, IsStalled
+// says so and StopWaiting ends the publication, while the publisher keeps listening for the
+// late answer and raises m_lateFinished when it comes. Once the platform has taken the content
+// the copy in the upload folder is removed.
 //
 // The window and the command line both publish through here. The published item lives in the
 // SteamWorkshop's lists; the publisher holds it only while it works on it.
 #pragma once
 
+#include "engine/console/Cvar.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventReceiver.h"
 #include "uploader/ItemFields.h"
+#include "uploader/MapCopy.h"
 #include "uploader/PublishOutcome.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,9 +35,13 @@
 class SteamWorkshop;
 class SteamWorkshopItem;
 
+// Seconds without any progress from the platform before the publisher counts as stalled.
+extern Cvar<unsigned int> upl_stallSeconds;
+
 enum class PublishStage {
     Idle,
     Creating,        // waiting for the platform to create the item
+    CopyingMap,      // the map is copied into the upload folder
     Submitting,      // the update is being uploaded and committed
     ReadingDetails,  // waiting for the item's published details
 };
@@ -39,6 +53,10 @@ struct PublishProgress {
     uint64_t bytesTotal = 0;  // 0 while unknown
 };
 
+inline bool operator==(const PublishProgress& a, const PublishProgress& b) {
+    return a.stage == b.stage && a.text == b.text && a.bytesDone == b.bytesDone && a.bytesTotal == b.bytesTotal;
+}
+
 class ItemPublisher : public EventReceiver {
 public:
     explicit ItemPublisher(SteamWorkshop& workshop);
@@ -48,6 +66,16 @@ public:
     void Publish(const ItemFields& fields, const std::shared_ptr<SteamWorkshopItem>& item);
     // Stops waiting for the platform: no further step and no m_finished for this publication.
     void Cancel();
+    // Moves on once the map copy has ended and keeps track of progress; call once per tick.
+    void Update();
+    // While the map is copied: stops the copy; m_finished (Cancelled) follows from Update.
+    void CancelCopy();
+    bool IsCopying() const { return m_stage == PublishStage::CopyingMap; }
+    // Waiting for the platform, which has shown no progress for upl_stallSeconds.
+    bool IsStalled() const;
+    // While stalled (or at any point of waiting for the platform): ends the publication with
+    // StoppedWaiting; a late answer to the submitted update still raises m_lateFinished.
+    void StopWaiting();
 
     bool IsRunning() const { return m_stage != PublishStage::Idle; }
     PublishProgress GetProgress() const;
@@ -55,13 +83,22 @@ public:
     // The new item has its published file id; its content has not been submitted yet.
     Event<void(SteamWorkshopItem&)> m_itemCreated;
     Event<void(const PublishOutcome&)> m_finished;
+    // The platform answered an update after StopWaiting: (item, the platform's EResult).
+    Event<void(SteamWorkshopItem&, int)> m_lateFinished;
 
 private:
+    using Clock = std::chrono::steady_clock;
+
+    void StartCopy(SteamWorkshopItem& item);
+    void OnCopyEnded(MapCopy::State state);
+    void SubmitToPlatform(SteamWorkshopItem& item, const std::string& folder);
+    void OnLateUpdate(SteamWorkshopItem& item, int result);
+    bool CopiesMap() const;
     void OnItemCreated(SteamWorkshopItem& item, int result);
     void OnItemUpdated(SteamWorkshopItem& item, int result);
     void OnDetailsReceived(SteamWorkshopItem& item, int ignored);
-    // Copies the map and submits the update; false (m_finished raised) when the copy failed.
-    bool Submit(SteamWorkshopItem& item);
+    // Starts the map copy, or submits at once when there is no map to copy.
+    void Submit(SteamWorkshopItem& item);
     void DisconnectFromItem();
     void Finish(PublishOutcome outcome);
     void FinishWithPlatformError(int result, const char* caption, const char* message);
@@ -71,4 +108,9 @@ private:
     ItemFields m_fields;
     bool m_createsItem = false;
     std::shared_ptr<SteamWorkshopItem> m_item;
+    MapCopy m_copy;
+    PublishProgress m_lastProgress;
+    Clock::time_point m_lastProgressTime{};
+    // The item whose update was left behind by StopWaiting, until its late answer.
+    std::shared_ptr<SteamWorkshopItem> m_abandoned;
 };

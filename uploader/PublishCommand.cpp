@@ -44,6 +44,7 @@ int PublishCommand::Run() {
     bool finished = TickUntil(
         m_engine,
         [&] {
+            publisher.Update();
             if (!m_outcome)
                 progress.Show(publisher.GetProgress());
             return m_outcome.has_value();
@@ -118,12 +119,15 @@ void PublishCommand::RememberPaths(uint64_t publishedFileId) const {
         return;
     ItemPathsMap paths;
     LoadUploaderData(paths);
-    ItemPaths& entry = paths[publishedFileId];
+    ItemPathsMap changed{{publishedFileId, paths[publishedFileId]}};
+    ItemPaths& entry = changed[publishedFileId];
     if (fields.mapFilePath)
         entry.mapFilePath = MakeAbsolutePath(*fields.mapFilePath);
     if (fields.previewFilePath)
         entry.previewImageFilePath = MakeAbsolutePath(*fields.previewFilePath);
-    SaveUploaderData(paths);
+    std::string problem;
+    if (!UpdateUploaderData(changed, problem))
+        m_err << "Warning: the paths were not remembered: " << problem << "\n";
 }
 
 std::optional<double> PublishCommand::TimeLeft() const {

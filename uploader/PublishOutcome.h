@@ -14,6 +14,8 @@ enum class PublishResult {
     NotCreated,      // the item's creation had failed earlier, so it cannot be updated
     CopyFailed,      // the map could not be copied into the upload folder
     PlatformFailed,  // the platform answered a request with an error
+    Cancelled,       // the user cancelled while the map was copied; nothing was submitted
+    StoppedWaiting,  // the user stopped waiting for the platform; the upload may still finish
 };
 
 struct PublishOutcome {
@@ -23,5 +25,9 @@ struct PublishOutcome {
     std::string caption;                // "Verification Error", "Creation Error", ...
     std::string message;                // empty when published
     bool createdItem = false;           // the publication created the item
+    // When published: "Published <title>", and whether the platform answered that the user must
+    // still accept the Workshop legal agreement (the item stays hidden from others until then).
+    std::string notice;
+    bool needsLegalAgreement = false;
     std::shared_ptr<SteamWorkshopItem> item;
 };

@@ -17,6 +17,11 @@ WorkshopUploaderTool::WorkshopUploaderTool(SteamWorkshop& workshop, FrameFactory
     }
 }
 
+void WorkshopUploaderTool::Update() {
+    if (m_frame != nullptr && m_uploaderFrame != nullptr)
+        m_uploaderFrame->UpdateUpload();
+}
+
 void WorkshopUploaderTool::OnFrameClosed() {
     m_frame->Destroy();
     m_frame = nullptr;

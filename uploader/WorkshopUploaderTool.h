@@ -3,7 +3,7 @@
 // Constructing it creates and shows the uploader window and watches it: when the window closes the
 // tool asks the toolkit to destroy it and queues itself for deletion; when the window is destroyed
 // without closing, the tool queues itself all the same. Either way it is queued once and deleted
-// at the next tick.
+// at the next tick. Each engine tick moves the window's upload on.
 #pragma once
 
 #include "wx/EditorTool.h"
@@ -25,6 +25,8 @@ public:
 
     // The uploader window as created; kept after the window has gone (never dereference it then).
     WxWorkshopUploaderFrame* GetUploaderFrame() const { return m_uploaderFrame; }
+    // Moves the window's running upload on, once per engine tick, while the window exists.
+    void Update() override;
 
 private:
     void OnFrameClosed();

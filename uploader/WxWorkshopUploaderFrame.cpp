@@ -3,7 +3,11 @@
 #include "engine/base/Log.h"
 #include "engine/steam/SteamWorkshop.h"
 #include "engine/steam/SteamWorkshopItem.h"
+#include "engine/steam/WorkshopItemUpdate.h"
 #include "platform/os/MessageBox.h"
+#include "uploader/ItemTags.h"
+#include "uploader/RadioBoxArrowKeys.h"
+#include "uploader/UploadFolder.h"
 #include "uploader/UploaderData.h"
 #include "wx/ProgramIcon.h"
 
@@ -11,9 +15,11 @@
 #include <wx/settings.h>
 #include <wx/xrc/xmlres.h>
 
+Cvar<unsigned int> upl_refreshOnFocusSeconds(
+    "upl_refreshOnFocusSeconds", "Seconds after a reading of the item list before regaining the focus reads it again.",
+    0, "", 5);
+
 namespace {
-const int kOrdinaryVisibilityCount = 3;
-const int kUnlistedVisibility = 3;
 
 std::string ToEngineText(const wxString& text) {
     return std::string(text.utf8_str());
@@ -40,6 +46,24 @@ Control* FindControl(wxWindow* frame, const char* name) {
     return dynamic_cast<Control*>(frame->FindWindow(XRCID(name)));
 }
 
+// The text as HTML shows it literally: a title is never read as markup.
+wxString EscapedForHtml(const wxString& text) {
+    wxString escaped = text;
+    escaped.Replace("&", "&amp;");  // first, so that the entities below stay whole
+    escaped.Replace("<", "&lt;");
+    escaped.Replace(">", "&gt;");
+    escaped.Replace("\"", "&quot;");
+    escaped.Replace("'", "&#39;");
+    return escaped;
+}
+
+// A row of the item list: the title, then the id in the toolkit's lighter text colour.
+wxString ItemRowMarkup(const std::string& title, uint64_t id) {
+    wxString grey = wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT).GetAsString(wxC2S_HTML_SYNTAX);
+    wxString idText = ToToolkitText("(" + std::to_string(id) + ")");
+    return EscapedForHtml(ToToolkitText(title)) + "&nbsp;&nbsp;<font color=\"" + grey + "\">" + idText + "</font>";
+}
+
 // The publisher's own texts go through the toolkit's translation lookup; the platform's error
 // texts are shown as the platform gives them.
 std::string Translated(const std::string& text, bool translate) {
@@ -48,7 +72,7 @@ std::string Translated(const std::string& text, bool translate) {
 }  // namespace
 
 WxWorkshopUploaderFrame::WxWorkshopUploaderFrame(SteamWorkshop& workshop)
-    : WxFrame("BrixWorkshopUploader"), m_workshop(workshop), m_publisher(workshop) {
+    : WxFrame("BrixWorkshopUploader"), m_workshop(workshop), m_publisher(workshop), m_deleter(workshop) {
     LoadUploaderData(m_itemPaths);
     m_closed.Connect(this, MakeDelegate<&WxWorkshopUploaderFrame::OnClosedSaveData>(this));
     LookUpControls();
@@ -61,19 +85,23 @@ WxWorkshopUploaderFrame::WxWorkshopUploaderFrame(SteamWorkshop& workshop)
     RefreshItemList();
     m_workshop.m_authoredItemsChanged.Connect(this, MakeDelegate<&WxWorkshopUploaderFrame::RefreshItemList>(this));
     m_publisher.m_finished.Connect(this, MakeDelegate<&WxWorkshopUploaderFrame::OnPublished>(this));
+    m_publisher.m_lateFinished.Connect(this, MakeDelegate<&WxWorkshopUploaderFrame::OnLateFinished>(this));
+    m_closeQuery.Connect(this, MakeDelegate<&WxWorkshopUploaderFrame::OnCloseQueryDuringUpload>(this));
+    // Copies of maps left in the upload folders by a run that ended before the platform took them.
+    UploadFolder::EmptyAll();
     wxCommandEvent noSelection;
     OnItemSelected(noSelection);
+    ApplyMinimumSize();
     Show();
 }
 
 WxWorkshopUploaderFrame::~WxWorkshopUploaderFrame() {
-    m_windowDisabler.reset();
-    m_busyInfo.reset();
+    m_uploadView.End();
     m_itemPaths.clear();
 }
 
 void WxWorkshopUploaderFrame::LookUpControls() {
-    m_workshopItemList = FindControl<wxListBox>(this, "workshopItemList");
+    m_workshopItemList = FindControl<wxSimpleHtmlListBox>(this, "workshopItemList");
     m_steamWorkshopLink = FindControl<wxHyperlinkCtrl>(this, "steamWorkshopLink");
     m_titleText = FindControl<wxTextCtrl>(this, "titleText");
     m_descriptionText = FindControl<wxTextCtrl>(this, "descriptionText");
@@ -82,6 +110,15 @@ void WxWorkshopUploaderFrame::LookUpControls() {
     m_previewImageFilePath = FindControl<wxFilePickerCtrl>(this, "previewImageFilePath");
     m_changeNoteText = FindControl<wxTextCtrl>(this, "changeNoteText");
     m_uploadButton = FindControl<wxButton>(this, "uploadButton");
+    m_tagsText = FindControl<wxTextCtrl>(this, "tagsText");
+    m_refreshButton = FindControl<wxButton>(this, "refreshButton");
+    m_deleteButton = FindControl<wxButton>(this, "deleteButton");
+    m_titleCounter =
+        std::make_unique<ByteCounter>(m_titleText, FindControl<wxStaticText>(this, "titleCounter"), kMaxItemTitleBytes);
+    m_descriptionCounter = std::make_unique<ByteCounter>(
+        m_descriptionText, FindControl<wxStaticText>(this, "descriptionCounter"), kMaxItemDescriptionBytes);
+    m_previewThumbnail = std::make_unique<PreviewThumbnail>(FindControl<wxStaticBitmap>(this, "previewThumbnail"),
+                                                            FindControl<wxStaticText>(this, "previewNotImage"));
 }
 
 void WxWorkshopUploaderFrame::BindControls() {
@@ -94,32 +131,89 @@ void WxWorkshopUploaderFrame::BindControls() {
     for (wxFilePickerCtrl* picker : {m_mapFilePath, m_previewImageFilePath})
         if (picker && picker->GetTextCtrl())
             picker->GetTextCtrl()->Bind(wxEVT_TEXT, &WxWorkshopUploaderFrame::OnPathChanged, this);
+    if (m_refreshButton)
+        m_refreshButton->Bind(wxEVT_BUTTON, &WxWorkshopUploaderFrame::OnRefreshClicked, this);
+    if (m_deleteButton)
+        m_deleteButton->Bind(wxEVT_BUTTON, &WxWorkshopUploaderFrame::OnDeleteClicked, this);
+    Bind(wxEVT_ACTIVATE, &WxWorkshopUploaderFrame::OnActivated, this);
+    ChooseWithArrowKeys(m_visibilityRadioBox);
+}
+
+// The layout's own minimum, or the resource's when larger: below it controls would overlap or
+// be cut. Applied as the window's size hints, so the window manager keeps to it too.
+void WxWorkshopUploaderFrame::ApplyMinimumSize() {
+    Layout();
+    wxSize layout = GetChildren().empty() ? wxSize() : ClientToWindowSize(GetChildren().front()->GetBestSize());
+    wxSize minimum = layout;
+    minimum.IncTo(GetMinSize());
+    SetSizeHints(minimum);
+    wxSize size = GetSize();
+    size.IncTo(minimum);
+    SetSize(size);
 }
 
 void WxWorkshopUploaderFrame::OnClosedSaveData() {
-    SaveUploaderData(m_itemPaths);
+    SaveChangedPaths(m_changedPaths);
+}
+
+void WxWorkshopUploaderFrame::SaveChangedPaths(const ItemPathsMap& changed) {
+    if (auto problem = m_dataSaver.Save(changed))
+        MessageBox::Show(*problem, Translated("Data File Error", true));
 }
 
 void WxWorkshopUploaderFrame::RefreshItemList() {
     if (!m_workshopItemList)
         return;
-    int remembered = m_workshopItemList->GetSelection();
+    // The list has changed already: the row denotes an item of the list as it was shown.
+    int row = m_workshopItemList->GetSelection();
+    std::shared_ptr<SteamWorkshopItem> selected = ItemOfRow(m_listedItems, row);
+    m_listedItems = m_workshop.m_authoredItems;
     m_workshopItemList->Clear();
-    m_workshopItemList->Append(_("Create New"));
-    auto items = m_workshop.m_authoredItems;
-    for (const auto& item : items) {
+    m_workshopItemList->Append(EscapedForHtml(_("Create New")));
+    for (const auto& item : m_workshop.m_authoredItems) {
         const auto& details = item->m_details;
-        std::string label = "(" + std::to_string(details.m_nPublishedFileId) + ") " + details.m_rgchTitle;
-        m_workshopItemList->Append(ToToolkitText(label));
+        m_workshopItemList->Append(ItemRowMarkup(details.m_rgchTitle, details.m_nPublishedFileId));
     }
-    bool denotesItem = static_cast<unsigned>(remembered - 1) < items.size();
-    m_workshopItemList->SetSelection(denotesItem ? remembered : 0);
+    m_workshopItemList->SetSelection(0);
+    if (selected)
+        SelectItemRow(*selected);
+    if (row != 0 && m_workshopItemList->GetSelection() == 0) {
+        // The selected item is gone (deleted, here or elsewhere): show the empty new item.
+        wxCommandEvent noSelection;
+        OnItemSelected(noSelection);
+    }
+}
+
+void WxWorkshopUploaderFrame::OnRefreshClicked(wxCommandEvent&) {
+    m_lastRefresh = std::chrono::steady_clock::now();
+    m_workshop.RefreshAuthoredItems();
+}
+
+// Items published meanwhile from another window or the command line appear when the user comes
+// back to this window.
+void WxWorkshopUploaderFrame::OnActivated(wxActivateEvent& event) {
+    event.Skip();
+    auto now = std::chrono::steady_clock::now();
+    if (!event.GetActive() || IsBusy() || now - m_lastRefresh < std::chrono::seconds(upl_refreshOnFocusSeconds.m_value))
+        return;
+    m_lastRefresh = now;
+    m_workshop.RefreshAuthoredItems();
+}
+
+void WxWorkshopUploaderFrame::OnDeleteClicked(wxCommandEvent&) {
+    m_deleter.ConfirmAndDelete(SelectedItem());
+}
+
+std::shared_ptr<SteamWorkshopItem> WxWorkshopUploaderFrame::SelectedItem() const {
+    return ItemOfRow(m_workshop.m_authoredItems, m_workshopItemList->GetSelection());
 }
 
 void WxWorkshopUploaderFrame::OnItemSelected(wxCommandEvent&) {
     int row = m_workshopItemList->GetSelection();
     if (m_changeNoteText)
         m_changeNoteText->Enable(row != 0);
+    if (m_deleteButton)
+        m_deleteButton->Enable(row != 0);
     if (row == 0)
         ShowNewItem();
     else if (auto item = ItemOfRow(m_workshop.m_authoredItems, row))
@@ -133,7 +227,10 @@ void WxWorkshopUploaderFrame::ShowNewItem() {
     m_mapFilePath->SetPath(wxEmptyString);
     m_previewImageFilePath->SetPath(wxEmptyString);
     m_changeNoteText->Clear();
+    if (m_tagsText)
+        m_tagsText->Clear();
     m_steamWorkshopLink->SetURL(ToToolkitText(m_workshop.GetMyWorkshopFilesUrl()));
+    UpdateCounters();
 }
 
 void WxWorkshopUploaderFrame::ShowItem(const SteamWorkshopItem& item) {
@@ -144,45 +241,47 @@ void WxWorkshopUploaderFrame::ShowItem(const SteamWorkshopItem& item) {
     const ItemPaths& paths = m_itemPaths[details.m_nPublishedFileId];
     m_mapFilePath->SetPath(ToToolkitText(paths.mapFilePath));
     m_previewImageFilePath->SetPath(ToToolkitText(paths.previewImageFilePath));
+    if (m_tagsText)
+        m_tagsText->ChangeValue(ToToolkitText(JoinTags(item.m_tags)));
     m_steamWorkshopLink->SetURL(ToToolkitText(m_workshop.GetItemPageUrl(details.m_nPublishedFileId)));
+    UpdateCounters();
 }
 
-// Shows an ordinary visibility as its own choice, and any other platform value (such as
-// unlisted) as the extra last choice, so the box never gets an index it does not have and an
-// update sends the value back unchanged unless the user picks another.
+// The counters and the thumbnail follow what the fields show now.
+void WxWorkshopUploaderFrame::UpdateCounters() {
+    m_titleCounter->Update();
+    m_descriptionCounter->Update();
+    m_previewThumbnail->Show(ToEngineText(PathOf(m_previewImageFilePath)));
+}
+
+// The choices are the platform's values in order; a value the box has no choice for is left
+// unshown rather than given an index the box does not have.
 void WxWorkshopUploaderFrame::ShowVisibility(int visibility) {
-    if (!m_visibilityRadioBox)
-        return;
-    int extraChoice = static_cast<int>(m_visibilityRadioBox->GetCount()) - 1;
-    bool ordinary = visibility >= 0 && visibility < kOrdinaryVisibilityCount;
-    if (extraChoice >= kOrdinaryVisibilityCount) {
-        m_extraVisibility = ordinary ? -1 : visibility;
-        if (!ordinary)
-            m_visibilityRadioBox->SetString(extraChoice, visibility == kUnlistedVisibility
-                                                             ? _("Unlisted")
-                                                             : wxString::Format(_("Other (%d)"), visibility));
-        m_visibilityRadioBox->Show(extraChoice, !ordinary);
-        m_visibilityRadioBox->SetSelection(ordinary ? visibility : extraChoice);
-    } else if (ordinary) {
+    if (m_visibilityRadioBox && visibility >= 0 && static_cast<unsigned>(visibility) < m_visibilityRadioBox->GetCount())
         m_visibilityRadioBox->SetSelection(visibility);
-    }
 }
 
 int WxWorkshopUploaderFrame::GetSelectedVisibility() const {
-    int selection = m_visibilityRadioBox->GetSelection();
-    return selection >= kOrdinaryVisibilityCount ? m_extraVisibility : selection;
+    return m_visibilityRadioBox->GetSelection();
 }
 
-void WxWorkshopUploaderFrame::OnPathChanged(wxCommandEvent&) {
-    auto item = ItemOfRow(m_workshop.m_authoredItems, m_workshopItemList->GetSelection());
+void WxWorkshopUploaderFrame::OnPathChanged(wxCommandEvent& event) {
+    if (event.GetEventObject() == m_previewImageFilePath ||
+        event.GetEventObject() == m_previewImageFilePath->GetTextCtrl())
+        m_previewThumbnail->Show(ToEngineText(PathOf(m_previewImageFilePath)));
+    auto item = SelectedItem();
     if (!item)
         return;
     ItemPaths& paths = m_itemPaths[item->m_details.m_nPublishedFileId];
     paths.mapFilePath = ToEngineText(PathOf(m_mapFilePath));
     paths.previewImageFilePath = ToEngineText(PathOf(m_previewImageFilePath));
+    m_changedPaths[item->m_details.m_nPublishedFileId] = paths;
 }
 
 void WxWorkshopUploaderFrame::OnUploadClicked(wxCommandEvent&) {
+    // Read before the busy state disables the controls: the change note counts only while enabled.
+    const ItemFields fields = ReadFields();
+    m_uploadPaths = {fields.mapFilePath.value_or(""), fields.previewFilePath.value_or("")};
     BeginBusy();
     int row = m_workshopItemList->GetSelection();
     std::shared_ptr<SteamWorkshopItem> item;
@@ -193,7 +292,8 @@ void WxWorkshopUploaderFrame::OnUploadClicked(wxCommandEvent&) {
             return;
         }
     }
-    m_publisher.Publish(ReadFields(), item);
+    m_publisher.Publish(fields, item);
+    m_uploadView.ShowNow();
 }
 
 // Every field as shown; the change note only while its field is enabled (an existing item is
@@ -207,38 +307,91 @@ ItemFields WxWorkshopUploaderFrame::ReadFields() const {
         fields.changeNote = ToEngineText(m_changeNoteText->GetValue());
     fields.mapFilePath = ToEngineText(PathOf(m_mapFilePath));
     fields.previewFilePath = ToEngineText(PathOf(m_previewImageFilePath));
+    // Tags are sent when given for a new item, or changed for an existing one; otherwise the item
+    // keeps its own.
+    if (m_tagsText) {
+        std::string tags = ToEngineText(m_tagsText->GetValue());
+        auto item = SelectedItem();
+        if (item ? ParseTags(tags) != item->m_tags : !ParseTags(tags).empty())
+            fields.tags = tags;
+    }
     return fields;
 }
 
 void WxWorkshopUploaderFrame::BeginBusy() {
-    m_busyInfo.reset();
-    m_busyInfo = std::make_unique<wxBusyInfo>(_("Working..."));
-    m_windowDisabler.reset();
-    m_windowDisabler = std::make_unique<wxWindowDisabler>();
+    m_uploadView.Begin(this);
 }
 
 void WxWorkshopUploaderFrame::EndBusy() {
-    m_busyInfo.reset();
-    m_windowDisabler.reset();
+    m_uploadView.End();
 }
 
 void WxWorkshopUploaderFrame::OnPublished(const PublishOutcome& outcome) {
     if (outcome.result == PublishResult::Published) {
-        if (outcome.createdItem) {
-            RefreshItemList();
-            SelectItemRow(*outcome.item);
-        }
-        EndBusy();
+        OnPublishedWell(outcome);
         return;
     }
     EndBusy();
+    // Every caption is the program's own text and goes through the lookup; a platform failure's
+    // message is the platform's and is shown as it is.
     bool translate = outcome.result != PublishResult::PlatformFailed;
-    std::string caption =
-        outcome.result == PublishResult::CopyFailed ? outcome.caption : Translated(outcome.caption, translate);
-    MessageBox::Show(Translated(outcome.message, translate), caption);
+    std::string message = Translated(outcome.message, translate);
+    std::string caption = Translated(outcome.caption, true);
+    if (outcome.result == PublishResult::StoppedWaiting) {
+        // The submitted update may still finish: the item is not empty, nothing to offer.
+        MessageBox::Show(message, caption);
+        return;
+    }
+    if (outcome.createdItem && outcome.item && outcome.item->m_valid) {
+        // The item was created but its first submission failed: it is empty, and listed.
+        RefreshItemList();
+        m_deleter.OfferToDeleteEmpty(outcome.item, message, caption);
+        return;
+    }
+    MessageBox::Show(message, caption);
     if (outcome.result == PublishResult::InvalidField)
         if (wxWindow* control = ControlOf(outcome.field))
             control->SetFocus();
+}
+
+// The paths used are remembered under the item's id and saved at once; the list shows the item's
+// new title and its row is shown as if the user had selected it (so a new item's change note is
+// enabled); the change note is cleared for the next version; a notice says what was published.
+void WxWorkshopUploaderFrame::OnPublishedWell(const PublishOutcome& outcome) {
+    EndBusy();
+    const PublishedFileId_t id = outcome.item->m_details.m_nPublishedFileId;
+    m_itemPaths[id] = m_uploadPaths;
+    m_changedPaths.erase(id);
+    RefreshItemList();
+    SelectItemRow(*outcome.item);
+    wxCommandEvent selection;
+    OnItemSelected(selection);
+    m_changeNoteText->Clear();
+    m_uploadView.ShowPublished(this, outcome.notice, m_workshop.GetItemPageUrl(id), outcome.needsLegalAgreement);
+    SaveChangedPaths({{id, m_uploadPaths}});
+    if (outcome.createdItem) {
+        // A reading of the list sent before the item existed must not be the last word.
+        m_lastRefresh = std::chrono::steady_clock::now();
+        m_workshop.RefreshAuthoredItems();
+    }
+}
+
+// An update the user stopped waiting for has ended: the list is read again to show it.
+void WxWorkshopUploaderFrame::OnLateFinished(SteamWorkshopItem&, int) {
+    m_workshop.RefreshAuthoredItems();
+}
+
+bool WxWorkshopUploaderFrame::OnCloseQueryDuringUpload() {
+    if (!IsBusy())
+        return true;
+    const std::string question =
+        Translated("An upload is running. If you close the window now, the upload may not finish. Close anyway?", true);
+    if (MessageBox::Show(question, Translated("Upload Running", true), MessageBoxButtons::YesNo) !=
+        MessageBoxResult::Yes)
+        return false;
+    m_publisher.Cancel();
+    EndBusy();
+    return true;
 }
 
 // Selects the item's own row; raises no selection event, so the fields keep their contents.
@@ -263,6 +416,8 @@ wxWindow* WxWorkshopUploaderFrame::ControlOf(ItemField field) const {
             return m_mapFilePath;
         case ItemField::Preview:
             return m_previewImageFilePath;
+        case ItemField::Tags:
+            return m_tagsText;
         case ItemField::None:
             break;
     }

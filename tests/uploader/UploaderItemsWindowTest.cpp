@@ -16,11 +16,13 @@
 
 #include <wx/image.h>
 #include <wx/imagpng.h>
+#include <wx/settings.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
 #include <functional>
+#include <regex>
 
 namespace {
 constexpr AppId_t kAppId = 480;
@@ -91,7 +93,7 @@ protected:
         return steamlocal::WorkshopStore(store).Find(id);
     }
     const std::vector<MessageBox::Request>& Boxes() const { return m_messageBoxes->GetRequests(); }
-    std::string ListLabel(int row) const { return std::string(m_ui.m_workshopItemList->GetString(row).utf8_str()); }
+    std::string ListLabel(int row) const { return m_ui.ListRowText(row); }
     std::string Label(const char* name) const { return std::string(Find<wxStaticText>(name)->GetLabel().utf8_str()); }
     static bool Contains(const std::string& text, const std::string& part) {
         return text.find(part) != std::string::npos;
@@ -311,6 +313,28 @@ TEST_F(UploaderItemsWindowTest, RefreshShowsAnItemAnotherProcessPublished) {
     EXPECT_EQ(m_ui.m_titleText->GetValue(), "Castle");
     SelectRow(1);
     EXPECT_EQ(Find<wxTextCtrl>("tagsText")->GetValue(), "Ruins, Abbey") << "the query's tags";
+}
+
+// A title is shown as written, never read as markup; the id after it is in a lighter colour.
+TEST_F(UploaderItemsWindowTest, ListRowShowsTheTitleLiterallyAndTheIdInAnotherColour) {
+    const std::string title = "<b>Tom & \"Jerry's\"</b> <font color=\"red\">&amp;";
+    PublishedFileId_t id = Publish(title);
+    ASSERT_EQ(m_ui.m_workshopItemList->GetCount(), 2u);
+    EXPECT_EQ(ListLabel(1), title + "  (" + std::to_string(id) + ")");
+
+    // The title stands before any tag, so in the list's own colour; the id is in a font tag.
+    std::string markup(m_ui.m_workshopItemList->GetString(1).utf8_str());
+    std::smatch parts;
+    ASSERT_TRUE(std::regex_match(markup, parts, std::regex(R"re(([^<]*)<font color="([^"]*)">\((\d+)\)</font>)re")))
+        << markup;
+    EXPECT_EQ(parts[1].str(),
+              "&lt;b&gt;Tom &amp; &quot;Jerry&#39;s&quot;&lt;/b&gt; &lt;font color=&quot;red&quot;&gt;&amp;amp;"
+              "&nbsp;&nbsp;");
+    EXPECT_EQ(parts[3].str(), std::to_string(id));
+    wxColour idColour(wxString::FromUTF8(parts[2].str()));
+    ASSERT_TRUE(idColour.IsOk()) << parts[2].str();
+    EXPECT_NE(idColour, m_ui.m_workshopItemList->GetForegroundColour());
+    EXPECT_NE(idColour, wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOXTEXT));
 }
 
 TEST_F(UploaderItemsWindowTest, RegainingTheFocusReadsTheListAgain) {

@@ -2,8 +2,8 @@
 
 #include <wx/button.h>
 #include <wx/filepicker.h>
+#include <wx/htmllbox.h>
 #include <wx/hyperlink.h>
-#include <wx/listbox.h>
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
@@ -20,7 +20,7 @@ struct NamedControl {
 
 TEST_F(UploaderLayoutTest, HoldsTheNineNamedControlsOfTheirClasses) {
     const NamedControl controls[] = {
-        {"workshopItemList", wxCLASSINFO(wxListBox)},
+        {"workshopItemList", wxCLASSINFO(wxSimpleHtmlListBox)},
         {"steamWorkshopLink", wxCLASSINFO(wxHyperlinkCtrl)},
         {"titleText", wxCLASSINFO(wxTextCtrl)},
         {"descriptionText", wxCLASSINFO(wxTextCtrl)},

@@ -1,5 +1,6 @@
 #include "tests/uploader/UploaderWindowControls.h"
 
+#include <wx/html/htmlpars.h>
 #include <wx/xrc/xmlres.h>
 
 namespace {
@@ -10,7 +11,7 @@ Control* Find(wxWindow* frame, const char* name) {
 }  // namespace
 
 UploaderWindowControls::UploaderWindowControls(wxWindow* frame)
-    : m_workshopItemList(Find<wxListBox>(frame, "workshopItemList")),
+    : m_workshopItemList(Find<wxSimpleHtmlListBox>(frame, "workshopItemList")),
       m_steamWorkshopLink(Find<wxHyperlinkCtrl>(frame, "steamWorkshopLink")),
       m_titleText(Find<wxTextCtrl>(frame, "titleText")),
       m_descriptionText(Find<wxTextCtrl>(frame, "descriptionText")),
@@ -19,3 +20,18 @@ UploaderWindowControls::UploaderWindowControls(wxWindow* frame)
       m_previewImageFilePath(Find<wxFilePickerCtrl>(frame, "previewImageFilePath")),
       m_changeNoteText(Find<wxTextCtrl>(frame, "changeNoteText")),
       m_uploadButton(Find<wxButton>(frame, "uploadButton")) {}
+
+std::string UploaderWindowControls::ListRowText(int row) const {
+    wxString text;
+    bool inTag = false;
+    for (wxUniChar c : m_workshopItemList->GetString(row)) {
+        if (c == '<' || c == '>')
+            inTag = c == '<';
+        else if (!inTag)
+            text += c;
+    }
+    // A non-breaking space reads as a space.
+    text = wxHtmlEntitiesParser().Parse(text);
+    text.Replace(wxString(wxUniChar(0xA0)), " ");
+    return std::string(text.utf8_str());
+}

@@ -2,10 +2,12 @@
 // benchmarks drive the window as a user does, through its controls.
 #pragma once
 
+#include <string>
+
 #include <wx/button.h>
 #include <wx/filepicker.h>
+#include <wx/htmllbox.h>
 #include <wx/hyperlink.h>
-#include <wx/listbox.h>
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
@@ -14,7 +16,10 @@ struct UploaderWindowControls {
     // Every control is null when the window has no control of that name and class.
     explicit UploaderWindowControls(wxWindow* frame);
 
-    wxListBox* m_workshopItemList = nullptr;
+    // The text row n of the item list shows: its markup without tags, its entities decoded.
+    std::string ListRowText(int row) const;
+
+    wxSimpleHtmlListBox* m_workshopItemList = nullptr;
     wxHyperlinkCtrl* m_steamWorkshopLink = nullptr;
     wxTextCtrl* m_titleText = nullptr;
     wxTextCtrl* m_descriptionText = nullptr;

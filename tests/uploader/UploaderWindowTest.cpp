@@ -10,10 +10,14 @@
 #include "steam/steam_api.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/uploader/UploaderWindowControls.h"
+#include "uploader/UploadFolder.h"
+#include "uploader/UploaderData.h"
 #include "uploader/WxWorkshopUploaderFrame.h"
 
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/gauge.h>
+#include <wx/stattext.h>
 
 #include <sys/stat.h>
 
@@ -98,7 +102,7 @@ protected:
     }
 
     const std::vector<MessageBox::Request>& Boxes() const { return m_messageBoxes->GetRequests(); }
-    std::string ListLabel(int row) const { return std::string(m_ui.m_workshopItemList->GetString(row).utf8_str()); }
+    std::string ListLabel(int row) const { return m_ui.ListRowText(row); }
 
     // Saves what the window shows, as a screenshot in "artifacts" beside the test program.
     void SaveScreenshot(const std::string& name) {
@@ -143,9 +147,9 @@ TEST_F(UploaderWindowTest, PublishesANewMap) {
     EXPECT_EQ(StoredContent(id), std::vector<std::string>{"level.map"});
 
     ASSERT_EQ(m_ui.m_workshopItemList->GetCount(), 2u);
-    EXPECT_EQ(ListLabel(1), "(" + std::to_string(id) + ") Castle");
+    EXPECT_EQ(ListLabel(1), "Castle  (" + std::to_string(id) + ")");
     EXPECT_EQ(m_ui.m_workshopItemList->GetSelection(), 1);
-    EXPECT_TRUE(m_frame->IsEnabled());
+    EXPECT_TRUE(m_ui.m_workshopItemList->IsEnabled());
     SaveScreenshot("uploader-after-publishing.png");
 }
 
@@ -170,8 +174,9 @@ TEST_F(UploaderWindowTest, PublishesANewVersionWithItsChangeNote) {
     EXPECT_EQ(versions[1].title, "Castle II");
     // Only the map of this upload is submitted, never one left from an earlier upload.
     EXPECT_EQ(StoredContent(id), std::vector<std::string>{"b.map"});
-    // The list is not rebuilt after an update: the label changes at the next rebuild.
-    EXPECT_EQ(ListLabel(1), "(" + std::to_string(id) + ") Castle");
+    // The list shows the new title at once, and the change note is cleared for the next version.
+    EXPECT_EQ(ListLabel(1), "Castle II  (" + std::to_string(id) + ")");
+    EXPECT_EQ(m_ui.m_changeNoteText->GetValue(), "");
 }
 
 TEST_F(UploaderWindowTest, EachCheckShowsItsMessageAndMovesTheFocus) {
@@ -207,7 +212,7 @@ TEST_F(UploaderWindowTest, EachCheckShowsItsMessageAndMovesTheFocus) {
         EXPECT_EQ(Boxes().back().text, c.message) << c.name;
         EXPECT_EQ(Boxes().back().caption, "Verification Error") << c.name;
         EXPECT_FALSE(m_frame->IsBusy()) << c.name;
-        EXPECT_TRUE(m_frame->IsEnabled()) << c.name;
+        EXPECT_TRUE(m_ui.m_workshopItemList->IsEnabled()) << c.name;
         wxWindow* focus = wxWindow::FindFocus();
         EXPECT_TRUE(focus == c.focus || (focus && focus->GetParent() == c.focus)) << c.name;
     }
@@ -232,9 +237,11 @@ TEST_F(UploaderWindowTest, PreviewMayBeExactlyOneMebibyte) {
     m_ui.m_titleText->SetFocus();
     ClickUpload();
     ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].text, "Preview image can't be larger than 1 MB.");
+    EXPECT_EQ(Boxes()[0].text,
+              "Preview image: the file is 1048577 bytes; the Workshop takes at most 1048576 bytes (1 MB). "
+              "Please choose a smaller image.");
     EXPECT_EQ(Boxes()[0].caption, "Verification Error");
-    EXPECT_EQ(wxWindow::FindFocus(), m_ui.m_titleText);
+    EXPECT_EQ(wxWindow::FindFocus(), m_ui.m_previewImageFilePath->GetTextCtrl());
 
     TypePath(m_ui.m_previewImageFilePath, WritePath("maps/exact.png", 1048576));
     ClickUpload();
@@ -244,8 +251,8 @@ TEST_F(UploaderWindowTest, PreviewMayBeExactlyOneMebibyte) {
     EXPECT_EQ(StoredItem(Workshop().m_authoredItems[0]->m_details.m_nPublishedFileId)->previewSize, 1048576u);
 }
 
-// A map or preview that is no regular file is refused without opening it: a FIFO would make the
-// window wait for a writer that never comes, frozen on the toolkit's thread.
+// A map or preview that is no regular file is refused by the checks without opening it: a FIFO
+// would make the window wait for a writer that never comes, frozen on the toolkit's thread.
 TEST_F(UploaderWindowTest, SpecialFilesAreRefusedWithoutWaitingOnThem) {
     PublishedFileId_t id = Publish("Castle");
     std::string fifo = WorkPath("maps/pipe");
@@ -255,12 +262,18 @@ TEST_F(UploaderWindowTest, SpecialFilesAreRefusedWithoutWaitingOnThem) {
         std::string map;
         std::string preview;
         const char* caption;
-        const char* text;
+        std::string text;
     };
     const Case cases[] = {
-        {fifo, preview, "Message", "Error copying map file to temp directory for upload."},
-        {WorkPath("maps"), preview, "Message", "Error copying map file to temp directory for upload."},
-        {"/dev/zero", preview, "Message", "Error copying map file to temp directory for upload."},
+        {fifo, preview, "Verification Error",
+         "Map file: \"" + fifo +
+             "\" is not a file (it is a folder or a special file). Please choose the map file itself."},
+        {WorkPath("maps"), preview, "Verification Error",
+         "Map file: \"" + WorkPath("maps") +
+             "\" is not a file (it is a folder or a special file). Please choose the map file itself."},
+        {"/dev/zero", preview, "Verification Error",
+         "Map file: \"/dev/zero\" is not a file (it is a folder or a special file). Please choose the map file "
+         "itself."},
         {WritePath("maps/level.map", 10), fifo, "Verification Error",
          "Please provide a valid preview image file with a size that is 1 MB or under for the workshop item."},
     };
@@ -310,9 +323,10 @@ TEST_F(UploaderWindowTest, PlatformErrorsAreShownWithTheirText) {
         ClickUpload();
         ASSERT_TRUE(WaitWhileBusy()) << c.text;
         ASSERT_EQ(Boxes().size(), before + 1) << c.text;
-        EXPECT_EQ(Boxes().back().text, c.text);
+        // A failed first submission goes on to offer deleting the empty item it left.
+        EXPECT_EQ(Boxes().back().text.substr(0, std::string(c.text).size()), c.text);
         EXPECT_EQ(Boxes().back().caption, c.caption);
-        EXPECT_TRUE(m_frame->IsEnabled());
+        EXPECT_TRUE(m_ui.m_workshopItemList->IsEnabled());
     }
 }
 
@@ -322,7 +336,7 @@ TEST_F(UploaderWindowTest, ARowWhoseCreationFailedEndsTheBusyStateWithAMessage) 
     ClickUpload();
     ASSERT_TRUE(WaitWhileBusy());
     m_frame->RefreshItemList();
-    ASSERT_EQ(ListLabel(1), "(0) ");
+    ASSERT_EQ(ListLabel(1), "  (0)");
 
     SelectRow(1);
     Type(m_ui.m_titleText, "Broken");
@@ -343,21 +357,21 @@ TEST_F(UploaderWindowTest, APlatformThatNeverAnswersLeavesTheWindowBusy) {
     ClickUpload();
     RunTicks(240);
     EXPECT_TRUE(m_frame->IsBusy());
-    EXPECT_FALSE(m_frame->IsEnabled());
+    EXPECT_FALSE(m_ui.m_workshopItemList->IsEnabled());
     EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(UploaderWindowTest, LinksPointAtTheUsersAndTheItemsPages) {
     std::string profile = std::to_string(SteamUser()->GetSteamID().ConvertToUint64());
     EXPECT_EQ(m_ui.m_steamWorkshopLink->GetURL(),
-              "http://steamcommunity.com/profiles/" + profile + "/myworkshopfiles/?appid=480");
+              "https://steamcommunity.com/profiles/" + profile + "/myworkshopfiles/?appid=480");
     PublishedFileId_t id = Publish("Castle");
     SelectRow(1);
     EXPECT_EQ(m_ui.m_steamWorkshopLink->GetURL(),
-              "http://steamcommunity.com/sharedfiles/filedetails/?id=" + std::to_string(id));
+              "https://steamcommunity.com/sharedfiles/filedetails/?id=" + std::to_string(id));
     SelectRow(0);
     EXPECT_EQ(m_ui.m_steamWorkshopLink->GetURL(),
-              "http://steamcommunity.com/profiles/" + profile + "/myworkshopfiles/?appid=480");
+              "https://steamcommunity.com/profiles/" + profile + "/myworkshopfiles/?appid=480");
 }
 
 TEST_F(UploaderWindowTest, SelectionSurvivesARefreshWhileItsRowStillExists) {
@@ -380,8 +394,9 @@ TEST_F(UploaderWindowTest, PathsAreRememberedPerItemAndSavedOnClose) {
     PublishedFileId_t second = Publish("Second", "second.map");
     SelectRow(1);
     TypePath(m_ui.m_mapFilePath, "/maps/edited.map");
+    // The paths of each new item were remembered when it was published.
     SelectRow(2);
-    EXPECT_EQ(m_ui.m_mapFilePath->GetTextCtrlValue(), "");
+    EXPECT_EQ(m_ui.m_mapFilePath->GetTextCtrlValue(), WorkPath("maps/second.map"));
     SelectRow(1);
     EXPECT_EQ(m_ui.m_mapFilePath->GetTextCtrlValue(), "/maps/edited.map");
     SelectRow(0);
@@ -392,8 +407,10 @@ TEST_F(UploaderWindowTest, PathsAreRememberedPerItemAndSavedOnClose) {
     std::ifstream file("BrixWorkshopUploaderData.txt");
     std::stringstream text;
     text << file.rdbuf();
-    EXPECT_EQ(text.str(),
-              std::to_string(first) + " \"/maps/edited.map\" \"\"\n" + std::to_string(second) + " \"\" \"\"\n");
+    const std::string preview = WorkPath("maps/preview.png");
+    EXPECT_EQ(text.str(), std::to_string(first) + " \"/maps/edited.map\" \"" + preview + "\"\n" +
+                              std::to_string(second) + " \"" + WorkPath("maps/second.map") + "\" \"" + preview +
+                              "\"\n");
 }
 
 // Starts with a data file and an unlisted item already in the store.
@@ -426,7 +443,7 @@ protected:
 
 TEST_F(UploaderWindowWithHistoryTest, ShowsRememberedPathsAndKeepsAnUnlistedVisibility) {
     ASSERT_TRUE(RunUntil([this] { return m_ui.m_workshopItemList->GetCount() == 2; }));
-    EXPECT_EQ(ListLabel(1), "(" + std::to_string(m_id) + ") Hidden Keep");
+    EXPECT_EQ(ListLabel(1), "Hidden Keep  (" + std::to_string(m_id) + ")");
     SelectRow(1);
     EXPECT_EQ(m_ui.m_mapFilePath->GetTextCtrlValue(), WorkPath("maps/keep.map"));
     EXPECT_EQ(m_ui.m_previewImageFilePath->GetTextCtrlValue(), WorkPath("maps/keep.png"));
@@ -440,6 +457,177 @@ TEST_F(UploaderWindowWithHistoryTest, ShowsRememberedPathsAndKeepsAnUnlistedVisi
     EXPECT_EQ(StoredItem(m_id)->visibility, k_ERemoteStoragePublishedFileVisibilityUnlisted);
 
     SelectRow(0);
-    EXPECT_FALSE(m_ui.m_visibilityRadioBox->IsItemShown(3));
+    EXPECT_TRUE(m_ui.m_visibilityRadioBox->IsItemShown(3)) << "unlisted is a choice like the others";
     EXPECT_EQ(m_ui.m_visibilityRadioBox->GetSelection(), 0);
+}
+
+// While and after an upload: the progress view, the ways out, the notice and what is remembered.
+namespace {
+class UploadProgressTest : public UploaderWindowTest {
+protected:
+    void TearDown() override {
+        upl_stallSeconds.m_value = upl_stallSeconds.GetDefaultValue();
+        UploaderWindowTest::TearDown();
+    }
+    template <class Control>
+    static Control* Find(const char* name) {
+        return dynamic_cast<Control*>(wxWindow::FindWindowByName(name));
+    }
+    static void Click(wxButton* button) {
+        ASSERT_NE(button, nullptr);
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->ProcessWindowEvent(click);
+    }
+    static std::string Label(const char* name) {
+        auto* text = Find<wxStaticText>(name);
+        return text != nullptr ? std::string(text->GetLabel().utf8_str()) : std::string();
+    }
+    // Selects the item's row and fills an update with a map of mapSize bytes.
+    void FillUpdate(const std::string& changeNote, size_t mapSize) {
+        SelectRow(1);
+        Type(m_ui.m_changeNoteText, changeNote);
+        TypePath(m_ui.m_mapFilePath, WritePath("maps/big.map", mapSize, 'b'));
+        TypePath(m_ui.m_previewImageFilePath, WritePath("maps/preview.png", 2000, 'p'));
+    }
+};
+
+const std::vector<std::string> kStageOrder = {
+    "Copying the map...",
+    "Preparing...",
+    "Preparing content...",
+    "Uploading content...",
+    "Uploading preview...",
+    "Committing...",
+    "Reading the published details...",
+};
+}  // namespace
+
+TEST_F(UploadProgressTest, ShowsTheStagesInTheirOrderAndEndsAtTheTotal) {
+    Publish("Castle");
+    // The answer comes half a second after the work, so the view shows the finished transfer.
+    SteamFaults_Add(k_ESteamRequestSubmitItemUpdate, k_ESteamFaultDelay, 60);
+    FillUpdate("Bigger.", 64 << 20);
+    ClickUpload();
+    ASSERT_NE(Find<wxGauge>("uploadGauge"), nullptr);
+    std::vector<std::string> stages;
+    int lastGauge = 0;
+    int committedGauge = 0;
+    bool gaugeFell = false;
+    ASSERT_TRUE(RunUntil([&] {
+        if (!m_frame->IsBusy())
+            return true;
+        std::string stage = Label("uploadStageText");
+        if (stages.empty() || stages.back() != stage) {
+            stages.push_back(stage);
+            lastGauge = 0;
+        }
+        int gauge = Find<wxGauge>("uploadGauge")->GetValue();
+        gaugeFell = gaugeFell || gauge < lastGauge;
+        lastGauge = gauge;
+        if (stage == "Committing...")
+            committedGauge = gauge;
+        return false;
+    }));
+    ASSERT_FALSE(stages.empty());
+    size_t position = 0;
+    for (const std::string& stage : stages) {
+        auto found = std::find(kStageOrder.begin() + position, kStageOrder.end(), stage);
+        ASSERT_NE(found, kStageOrder.end()) << stage << " out of order";
+        position = found - kStageOrder.begin();
+    }
+    EXPECT_EQ(stages.front(), "Copying the map...");
+    EXPECT_NE(std::find(stages.begin(), stages.end(), "Committing..."), stages.end());
+    EXPECT_FALSE(gaugeFell);
+    EXPECT_EQ(committedGauge, 1000);
+    EXPECT_EQ(StoredVersions(Workshop().m_authoredItems.back()->m_details.m_nPublishedFileId).size(), 2u);
+}
+
+TEST_F(UploadProgressTest, CancelWhileTheMapIsCopiedSubmitsNothing) {
+    PublishedFileId_t id = Publish("Castle");
+    FillUpdate("Never sent.", 32 << 20);
+    ClickUpload();
+    auto* cancel = Find<wxButton>("cancelUploadButton");
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_TRUE(cancel->IsEnabled());
+    Click(cancel);
+    ASSERT_TRUE(WaitWhileBusy());
+    EXPECT_EQ(StoredVersions(id).size(), 1u);
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Boxes().back().caption, "Upload Cancelled");
+    EXPECT_TRUE(fs::is_empty(UploadFolder::GetPath(id)));
+    EXPECT_TRUE(m_ui.m_workshopItemList->IsEnabled());
+}
+
+TEST_F(UploadProgressTest, OffersToStopWaitingForAPlatformThatNeverAnswers) {
+    Publish("Castle");
+    upl_stallSeconds.m_value = 0;
+    SteamFaults_Add(k_ESteamRequestSubmitItemUpdate, k_ESteamFaultNeverAnswer);
+    FillUpdate("Lost.", 1000);
+    ClickUpload();
+    ASSERT_TRUE(RunUntil([] {
+        auto* stop = Find<wxButton>("stopWaitingButton");
+        return stop != nullptr && stop->IsShown();
+    }));
+    Click(Find<wxButton>("stopWaitingButton"));
+    EXPECT_FALSE(m_frame->IsBusy());
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_NE(Boxes().back().text.find("may still finish"), std::string::npos);
+    EXPECT_TRUE(m_ui.m_workshopItemList->IsEnabled());
+}
+
+TEST_F(UploadProgressTest, ClosingDuringAnUploadAsksFirst) {
+    SteamFaults_Add(k_ESteamRequestCreateItem, k_ESteamFaultNeverAnswer);
+    FillNewItem("Castle", "level.map");
+    ClickUpload();
+    m_messageBoxes->SetAnswer(MessageBoxResult::No);
+    m_frame->Close();
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].caption, "Upload Running");
+    EXPECT_EQ(Boxes()[0].buttons, MessageBoxButtons::YesNo);
+    EXPECT_TRUE(m_frame->IsBusy());
+}
+
+TEST_F(UploadProgressTest, ANewItemIsShownAsSelectedAndItsNextUploadUsesTheNote) {
+    PublishedFileId_t id = Publish("Castle");
+    EXPECT_EQ(Label("publishedText"), "Published Castle");
+    auto* link = Find<wxHyperlinkCtrl>("publishedItemLink");
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->GetURL(), "https://steamcommunity.com/sharedfiles/filedetails/?id=" + std::to_string(id));
+    EXPECT_EQ(Find<wxWindow>("legalAgreementLink"), nullptr);
+    EXPECT_EQ(m_ui.m_workshopItemList->GetSelection(), 1);
+    ASSERT_TRUE(m_ui.m_changeNoteText->IsThisEnabled());
+
+    Type(m_ui.m_changeNoteText, "Second version.");
+    ClickUpload();
+    ASSERT_TRUE(WaitWhileBusy());
+    auto versions = StoredVersions(id);
+    ASSERT_EQ(versions.size(), 2u);
+    EXPECT_EQ(versions[1].changeNote, "Second version.");
+    EXPECT_EQ(m_ui.m_changeNoteText->GetValue(), "");
+    // The platform has taken the content: no copy of the map is left behind.
+    EXPECT_TRUE(fs::is_empty(UploadFolder::GetPath(id)));
+}
+
+TEST_F(UploadProgressTest, SaysWhenTheLegalAgreementIsPending) {
+    ASSERT_EQ(Admin({"legal-agreement", std::to_string(SteamUser()->GetSteamID().GetAccountID()), "pending"}), 0);
+    Publish("Castle");
+    EXPECT_EQ(Label("publishedText"), "Published Castle");
+    auto* link = Find<wxHyperlinkCtrl>("legalAgreementLink");
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->GetURL(), "https://steamcommunity.com/sharedfiles/workshoplegalagreement");
+    EXPECT_NE(Label("legalAgreementText").find("hidden"), std::string::npos);
+}
+
+TEST_F(UploadProgressTest, RemembersTheNewItemsPathsAtOnceBesideAnotherWindowsLines) {
+    // Another window saved a line for an item of its own after this one started.
+    std::ofstream("BrixWorkshopUploaderData.txt") << "77 \"/other/a.map\" \"/other/a.png\"\n";
+    PublishedFileId_t id = Publish("Castle");
+    ItemPathsMap saved;
+    LoadUploaderData(saved);
+    ASSERT_EQ(saved.count(id), 1u);
+    EXPECT_EQ(saved[id].mapFilePath, WorkPath("maps/level.map"));
+    EXPECT_EQ(saved[id].previewImageFilePath, WorkPath("maps/preview.png"));
+    ASSERT_EQ(saved.count(77), 1u);
+    EXPECT_EQ(saved[77].mapFilePath, "/other/a.map");
 }
