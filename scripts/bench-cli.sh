@@ -18,8 +18,8 @@ map_mb=${BENCH_MAP_MB:-300}
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target brix-workshop-uploader brix-steam -j2 >/dev/null
-program=$PWD/$build/brix-workshop-uploader
-admin=$PWD/$build/brix-steam
+program=$PWD/$build/app/brix-workshop-uploader
+admin=$PWD/$build/platform/steam/brix-steam
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/bench-cli-XXXXXX")
 trap 'rm -rf "$scratch"' EXIT

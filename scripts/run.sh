@@ -8,15 +8,15 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/release -j"$(nproc)" --target brix-workshop-uploader brix-steam
-build/release/brix-steam ensure-default
+build/release/platform/steam/brix-steam ensure-default
 
 if [[ -n "${DISPLAY:-}" ]]; then
-  exec build/release/brix-workshop-uploader "$@"
+  exec build/release/app/brix-workshop-uploader "$@"
 fi
 
 screenshot=build/screenshot.png
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
-  build/release/brix-workshop-uploader "$@" &
+  build/release/app/brix-workshop-uploader "$@" &
   program=$!
   sleep "${TESSEL_SCREENSHOT_DELAY:-5}"
   import -window root "'"$screenshot"'"

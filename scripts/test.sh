@@ -12,26 +12,31 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:dete
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
+# Line tables are enough for the traces of a failed test or a sanitizer report, and cost a third
+# less compile time than full debug information.
+lines_only=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG")
+sanitized=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG")
+
 echo "== Format and layers"
 scripts/check-format.sh
 scripts/check-layers.py
 
 # Every test runs once: a test that fails has failed.
 echo "== Build and test"
-scripts/build.sh build/release -DTESSEL_WERROR=ON
+scripts/build.sh build/release -DTESSEL_WERROR=ON "${lines_only[@]}"
 scripts/with-display.sh ctest --test-dir build/release --output-on-failure -j"$(nproc)" --timeout 300
 
 echo "== clang-tidy"
 scripts/check-tidy.sh build/release
 
 echo "== Build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
-scripts/build.sh build/sanitize -DTESSEL_SANITIZE=ON -DTESSEL_BENCH=OFF -DTESSEL_WERROR=ON
+scripts/build.sh build/sanitize -DTESSEL_SANITIZE=ON -DTESSEL_BENCH=OFF -DTESSEL_WERROR=ON "${sanitized[@]}"
 scripts/with-display.sh ctest --test-dir build/sanitize --output-on-failure -j"$(nproc)" --timeout 600
 
 # Only the Steam stand-in's tests: the layer with threads of its own (the upload worker) and
 # processes sharing a store.
 echo "== Build and test the Steam stand-in under ThreadSanitizer"
-cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_TSAN=ON -DTESSEL_BENCH=OFF -DTESSEL_WERROR=ON \
+cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_TSAN=ON -DTESSEL_BENCH=OFF -DTESSEL_WERROR=ON "${sanitized[@]}" \
   $(command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache) >/dev/null
 cmake --build build/tsan -j"$(nproc)" --target steam_api_test steam_test_peer
 TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" build/tsan/platform/steam/steam_api_test
