@@ -14,6 +14,7 @@ endfunction()
 
 # tessel_add_test(<name> SOURCES ... LIBS ... [SERIAL]): a GoogleTest executable whose tests ctest
 # runs, each in a process of its own. SERIAL keeps its tests from running beside any other test.
+# Each test carries the executable's name as its label, so `ctest -L <name>` runs one executable.
 function(tessel_add_test name)
   cmake_parse_arguments(ARG "SERIAL" "" "SOURCES;LIBS" ${ARGN})
   if(TESSEL_FUZZ OR NOT TESSEL_TESTS)
@@ -22,7 +23,7 @@ function(tessel_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  set(properties ENVIRONMENT "TESSEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  set(properties ENVIRONMENT "TESSEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}" LABELS ${name})
   if(ARG_SERIAL)
     list(APPEND properties RUN_SERIAL TRUE)
   endif()

@@ -31,10 +31,16 @@
 
 namespace {
 
+// The folder for the written files: in memory (/dev/shm) where the system has it, since every
+// odd input writes, renames and removes files and a disk-backed folder makes that most of the run.
 class ScratchFolder {
 public:
     ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tessel-fuzz-defs-XXXXXX").string();
+        const std::filesystem::path memory = "/dev/shm";
+        std::error_code ignored;
+        const std::filesystem::path base =
+            std::filesystem::is_directory(memory, ignored) ? memory : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "tessel-fuzz-defs-XXXXXX").string();
         m_path = mkdtemp(pattern.data());
     }
     ~ScratchFolder() {

@@ -20,6 +20,15 @@ CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo 
 # Only the fuzz targets (and the libraries they need), not the program.
 mapfile -t targets < <(cmake --build build/fuzz --target help | grep -o 'fuzz_[A-Za-z0-9_]*' | sort -u)
 cmake --build build/fuzz -j"$(nproc)" --target "${targets[@]}"
+# Options of single targets, one per line.
+target_options() {
+  case "$1" in
+    # 512 bytes hold the largest seed and a def nested past the reader's depth limit (100 levels
+    # of "def{"); libFuzzer would otherwise let inputs grow to 4096 bytes, and the time of each run
+    # grows with the text (every bad token is reported with its line).
+    fuzz_defs) echo -max_len=512 ;;
+  esac
+}
 mkdir -p fuzz/corpus-run
 mapfile -t built < <(find build/fuzz -type f -name 'fuzz_*' -perm -u+x | sort)
 ((${#built[@]})) || { echo "No fuzz target was built." >&2; exit 1; }
@@ -29,10 +38,11 @@ for target in "${built[@]}"; do
   mkdir -p "$work"
   seeds=()
   [[ -d "fuzz/corpus/$name" ]] && seeds=("fuzz/corpus/$name")
-  echo "-- $name for $what"
+  mapfile -t options < <(target_options "$name")
+  echo "-- $name for $what ${options[*]}"
   log="$work.log"
-  if ! "$target" "${bound[@]}" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$work/" \
-      "$work" "${seeds[@]}" >"$log" 2>&1; then
+  if ! "$target" "${bound[@]}" "${options[@]}" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+      -artifact_prefix="$work/" "$work" "${seeds[@]}" >"$log" 2>&1; then
     tail -n 60 "$log"
     echo "$name found a fault; the input is in $(grep -o 'crash-[0-9a-f]*' "$log" | head -n 1)"
     exit 1

@@ -3,8 +3,18 @@
 #include "uploader/UploaderData.h"
 
 std::optional<std::string> UploaderDataSaver::Save(const ItemPathsMap& changed) {
+    if (changed.empty())
+        return std::nullopt;
+    return Write(changed);
+}
+
+std::optional<std::string> UploaderDataSaver::SaveAtClose(const ItemPathsMap& changed) {
+    return Write(changed);
+}
+
+std::optional<std::string> UploaderDataSaver::Write(const ItemPathsMap& changed) {
     std::string problem;
-    if (changed.empty() || UpdateUploaderData(changed, problem) || m_failureTold)
+    if (UpdateUploaderData(changed, problem) || m_failureTold)
         return std::nullopt;
     m_failureTold = true;
     return "Could not save the remembered map and preview paths to " + problem;

@@ -13,9 +13,15 @@
 
 class UploaderDataSaver {
 public:
-    // Nothing when saved (or already told); else the text to show.
+    // Nothing when saved (or already told); else the text to show. Writes nothing when nothing
+    // changed.
     std::optional<std::string> Save(const ItemPathsMap& changed);
+    // The same at the window's close, which writes the file even when nothing changed in this run,
+    // so the file exists after every normal close.
+    std::optional<std::string> SaveAtClose(const ItemPathsMap& changed);
 
 private:
+    std::optional<std::string> Write(const ItemPathsMap& changed);
+
     bool m_failureTold = false;
 };

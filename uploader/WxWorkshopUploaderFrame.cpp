@@ -153,11 +153,15 @@ void WxWorkshopUploaderFrame::ApplyMinimumSize() {
 }
 
 void WxWorkshopUploaderFrame::OnClosedSaveData() {
-    SaveChangedPaths(m_changedPaths);
+    ShowSaveProblem(m_dataSaver.SaveAtClose(m_changedPaths));
 }
 
 void WxWorkshopUploaderFrame::SaveChangedPaths(const ItemPathsMap& changed) {
-    if (auto problem = m_dataSaver.Save(changed))
+    ShowSaveProblem(m_dataSaver.Save(changed));
+}
+
+void WxWorkshopUploaderFrame::ShowSaveProblem(const std::optional<std::string>& problem) {
+    if (problem)
         MessageBox::Show(*problem, Translated("Data File Error", true));
 }
 

@@ -30,6 +30,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,7 @@ private:
     void OnLateFinished(SteamWorkshopItem& item, int result);
     bool OnCloseQueryDuringUpload();
     void SaveChangedPaths(const ItemPathsMap& changed);
+    void ShowSaveProblem(const std::optional<std::string>& problem);
     void SelectItemRow(const SteamWorkshopItem& item);
     wxWindow* ControlOf(ItemField field) const;
 

@@ -164,10 +164,14 @@ TEST_F(ApplicationManagerGtkTest, WindowEventsReachTheManagersEvents) {
     EXPECT_FALSE(m_manager.IsMinimized());
     EXPECT_EQ(m_events.sizes.size(), sizesBeforeMinimising);
 
+    // The display's real focus may have reached the window while events were pumped (focus
+    // belongs to the whole display, which other tests share): only the two sent changes count.
+    const int gainedBefore = m_events.focusGained;
+    const int lostBefore = m_events.focusLost;
     SendFocus(window, true);
     SendFocus(window, false);
-    EXPECT_EQ(m_events.focusGained, 1);
-    EXPECT_EQ(m_events.focusLost, 1);
+    EXPECT_EQ(m_events.focusGained, gainedBefore + 1);
+    EXPECT_EQ(m_events.focusLost, lostBefore + 1);
 
     const int movesBefore = m_events.moved;
     gtk_window_move(GTK_WINDOW(window), 150, 120);

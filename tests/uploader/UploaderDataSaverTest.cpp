@@ -11,6 +11,8 @@
 #include <csignal>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 const char* const kDataFile = "BrixWorkshopUploaderData.txt";
@@ -87,4 +89,13 @@ TEST_F(UploaderDataSaverTest, AFailureIsToldOnceWithTheFileAndTheReason) {
 TEST_F(UploaderDataSaverTest, NothingChangedWritesNothing) {
     EXPECT_FALSE(UploaderDataSaver().Save({}));
     EXPECT_TRUE(m_directory.ListNames().empty());
+}
+
+// Closing the window writes the file even when nothing changed, keeping what another window saved.
+TEST_F(UploaderDataSaverTest, SavingAtCloseWritesTheFileEvenWhenNothingChanged) {
+    EXPECT_FALSE(UploaderDataSaver().SaveAtClose({}));
+    EXPECT_EQ(m_directory.ListNames(), std::vector<std::string>{kDataFile});
+    EXPECT_FALSE(UploaderDataSaver().Save({{3, {"/three.map", ""}}}));
+    EXPECT_FALSE(UploaderDataSaver().SaveAtClose({}));
+    EXPECT_EQ(ReadDataFile(), "3 \"/three.map\" \"\"\n");
 }
