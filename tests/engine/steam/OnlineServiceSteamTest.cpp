@@ -40,7 +40,7 @@ TEST_F(OnlineServiceSteamTest, ASignedOutUserIsWarnedOnceAndTheQueriesStillGo) {
 
 // The process ends at once when the Steam client cannot be reached: one box, keeping its first
 // sentence and adding the platform's reason, then exit status 1.
-TEST_F(OnlineServiceSteamTest, EndsTheProcessWhenSteamCannotStartSayingWhy) {
+TEST_F(OnlineServiceSteamTest, EndsTheProcessWhenSteamCannotStart) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     struct Case {
         const char* name;
