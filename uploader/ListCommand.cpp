@@ -33,7 +33,8 @@ std::string UtcTime(uint32_t seconds) {
 
 int ListCommand::Run(const std::vector<std::string>& words) {
     std::optional<double> limit;
-    for (size_t i = 0; i < words.size(); ++i) {
+    // Each round reads one option: "--timeout" takes the word after it as well.
+    for (size_t i = 0; i < words.size(); i += 2) {
         if (words[i] == "--help" || words[i] == "-h") {
             m_out << kListUsage;
             return kStatusDone;
@@ -48,7 +49,6 @@ int ListCommand::Run(const std::vector<std::string>& words) {
             return kStatusBadInput;
         }
         limit = seconds;
-        ++i;
     }
     SteamWorkshop* workshop = m_engine.Start();
     if (!workshop) {

@@ -27,6 +27,7 @@ std::vector<std::string> SplitTagList(const char* list, size_t size) {
 
 void SetTags(ISteamUGC& ugc, UGCUpdateHandle_t handle, const std::vector<std::string>& tags) {
     std::vector<const char*> texts;
+    texts.reserve(tags.size());
     for (const std::string& tag : tags)
         texts.push_back(tag.c_str());
     SteamParamStringArray_t array{texts.data(), static_cast<int32>(texts.size())};
