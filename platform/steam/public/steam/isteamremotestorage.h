@@ -26,7 +26,9 @@ struct SteamParamStringArray_t {
     int32 m_nNumStrings;
 };
 
-enum EWorkshopFileType {
+// A fixed underlying type: a value a caller sends outside the list is data the local Workshop
+// refuses with a result code, not undefined behaviour. The values are the platform's.
+enum EWorkshopFileType : int {
     k_EWorkshopFileTypeFirst = 0,
     k_EWorkshopFileTypeCommunity = 0,
     k_EWorkshopFileTypeMicrotransaction = 1,
@@ -48,7 +50,9 @@ enum EWorkshopFileType {
     k_EWorkshopFileTypeMax = 17,
 };
 
-enum ERemoteStoragePublishedFileVisibility {
+// A fixed underlying type: a value a caller sends outside the list is data the local Workshop
+// refuses with a result code, not undefined behaviour. The values are the platform's.
+enum ERemoteStoragePublishedFileVisibility : int {
     k_ERemoteStoragePublishedFileVisibilityPublic = 0,
     k_ERemoteStoragePublishedFileVisibilityFriendsOnly = 1,
     k_ERemoteStoragePublishedFileVisibilityPrivate = 2,

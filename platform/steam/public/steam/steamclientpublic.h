@@ -5,7 +5,9 @@
 
 // The platform's result codes. Every answer record that reports an outcome carries one;
 // k_EResultOK is success. The values are fixed: callers store and compare them as plain ints.
-enum EResult {
+// A fixed underlying type: a value a caller sends outside the list is data the local Workshop
+// refuses with a result code, not undefined behaviour. The values are the platform's.
+enum EResult : int {
     k_EResultNone = 0,
     k_EResultOK = 1,
     k_EResultFail = 2,
