@@ -51,7 +51,7 @@ TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" build/tsan/platform/steam
 echo "== Build against the Steamworks SDK"
 sdk="$(cd .. && pwd)/shared/steamworks-sdk"
 if [[ -d "$sdk" ]]; then
-  cmake -S . -B build/sdk -DCMAKE_BUILD_TYPE=Release -DTESSEL_TESTS=OFF -DTESSEL_BENCH=OFF -DTESSEL_WERROR=ON \
+  cmake -S . -B build/sdk -DCMAKE_BUILD_TYPE=RelWithDebInfo "${lines_only[@]}" -DTESSEL_TESTS=OFF -DTESSEL_BENCH=OFF -DTESSEL_WERROR=ON \
     -DTESSEL_STEAMWORKS_SDK="$sdk" $(command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache) >/dev/null
   cmake --build build/sdk -j"$(nproc)" --target brix-workshop-uploader steam_sdk_drift_test
   build/sdk/platform/steam/steam_sdk_drift_test
