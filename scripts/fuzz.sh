@@ -3,18 +3,26 @@
 # or a number of executions:
 #   scripts/fuzz.sh [seconds per target]       (60 when not given; CI runs 15)
 #   scripts/fuzz.sh --runs <executions>         each target until it has run that many inputs
+# Target names after those options run only those targets (scripts/fuzz.sh --runs 1000 fuzz_defs).
 # Seed inputs come from fuzz/corpus/<target>/ when present; each target prints its count of
 # executed inputs and its speed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+usage="usage: scripts/fuzz.sh [seconds | --runs <executions>] [fuzz_target ...]"
 if [[ "${1:-}" == "--runs" ]]; then
-  [[ "${2:-}" =~ ^[0-9]+$ ]] || { echo "usage: scripts/fuzz.sh [seconds] | --runs <executions>" >&2; exit 2; }
+  [[ "${2:-}" =~ ^[0-9]+$ ]] || { echo "$usage" >&2; exit 2; }
   bound=(-runs="$2")
   what="$2 executions"
+  shift 2
+elif [[ "${1:-}" =~ ^[0-9]+$ ]]; then
+  bound=(-max_total_time="$1")
+  what="$1s"
+  shift
 else
-  bound=(-max_total_time="${1:-60}")
-  what="${1:-60}s"
+  bound=(-max_total_time=60)
+  what="60s"
 fi
+only=("$@")
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_FUZZ=ON \
   -DTESSEL_BENCH=OFF -DTESSEL_TESTS=OFF >/dev/null
 # Only the fuzz targets (and the libraries they need), not the program.
@@ -32,8 +40,14 @@ target_options() {
 mkdir -p fuzz/corpus-run
 mapfile -t built < <(find build/fuzz -type f -name 'fuzz_*' -perm -u+x | sort)
 ((${#built[@]})) || { echo "No fuzz target was built." >&2; exit 1; }
+for name in "${only[@]}"; do
+  printf '%s\n' "${built[@]}" | grep -q "/$name\$" || { echo "No fuzz target is named $name." >&2; exit 2; }
+done
 for target in "${built[@]}"; do
   name=$(basename "$target")
+  if ((${#only[@]})) && [[ " ${only[*]} " != *" $name "* ]]; then
+    continue
+  fi
   work="fuzz/corpus-run/$name"
   mkdir -p "$work"
   seeds=()
