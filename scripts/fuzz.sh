@@ -4,6 +4,8 @@
 #   scripts/fuzz.sh [seconds per target]       (60 when not given; CI runs 15)
 #   scripts/fuzz.sh --runs <executions>         each target until it has run that many inputs
 # Target names after those options run only those targets (scripts/fuzz.sh --runs 1000 fuzz_defs).
+# An input that runs longer than TESSEL_FUZZ_TIMEOUT seconds (10 when not set) counts as a hang; a
+# long campaign run at low priority beside other work wants more, as the limit is wall-clock time.
 # Seed inputs come from fuzz/corpus/<target>/ when present; each target prints its count of
 # executed inputs and its speed.
 set -euo pipefail
@@ -55,7 +57,7 @@ for target in "${built[@]}"; do
   mapfile -t options < <(target_options "$name")
   echo "-- $name for $what ${options[*]}"
   log="$work.log"
-  if ! "$target" "${bound[@]}" "${options[@]}" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+  if ! "$target" "${bound[@]}" "${options[@]}" -timeout="${TESSEL_FUZZ_TIMEOUT:-10}" -rss_limit_mb=4096 -print_final_stats=1 \
       -artifact_prefix="$work/" "$work" "${seeds[@]}" >"$log" 2>&1; then
     tail -n 60 "$log"
     echo "$name found a fault; the input is in $(grep -o 'crash-[0-9a-f]*' "$log" | head -n 1)"
