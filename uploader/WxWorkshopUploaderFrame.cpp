@@ -172,12 +172,14 @@ void WxWorkshopUploaderFrame::RefreshItemList() {
     int row = m_workshopItemList->GetSelection();
     std::shared_ptr<SteamWorkshopItem> selected = ItemOfRow(m_listedItems, row);
     m_listedItems = m_workshop.m_authoredItems;
-    m_workshopItemList->Clear();
-    m_workshopItemList->Append(EscapedForHtml(_("Create New")));
-    for (const auto& item : m_workshop.m_authoredItems) {
-        const auto& details = item->m_details;
-        m_workshopItemList->Append(ItemRowMarkup(details.m_rgchTitle, details.m_nPublishedFileId));
-    }
+    // All rows in one call: the list measures its rows again after each insertion, so appending
+    // them one by one takes time that grows with the square of their number.
+    wxArrayString rows;
+    rows.reserve(m_listedItems.size() + 1);
+    rows.push_back(EscapedForHtml(_("Create New")));
+    for (const auto& item : m_listedItems)
+        rows.push_back(ItemRowMarkup(item->m_details.m_rgchTitle, item->m_details.m_nPublishedFileId));
+    m_workshopItemList->Set(rows);
     m_workshopItemList->SetSelection(0);
     if (selected)
         SelectItemRow(*selected);
