@@ -4,7 +4,11 @@
 #include "engine/steam/SteamWorkshop.h"
 #include "engine/steam/SteamWorkshopItem.h"
 #include "uploader/ItemTags.h"
+#include "uploader/PublishedVersion.h"
 #include "uploader/UploadFolder.h"
+
+#include <limits>
+#include <string>
 
 Cvar<unsigned int> upl_stallSeconds("upl_stallSeconds",
                                     "Seconds without upload progress before the uploader offers to stop waiting.", 0,
@@ -40,8 +44,11 @@ PublishOutcome Failure(PublishResult result, const std::string& caption, const s
     return outcome;
 }
 
-WorkshopItemUpdate MakeItemUpdate(const ItemFields& fields, const std::string& contentFolder) {
+WorkshopItemUpdate MakeItemUpdate(const ItemFields& fields, const std::string& contentFolder,
+                                  std::optional<uint64_t> version) {
     WorkshopItemUpdate update;
+    if (version)
+        update.metadata = PublishedVersionMetadata(*version);
     update.title = fields.title;
     update.description = fields.description;
     update.visibility = fields.visibility;
@@ -213,8 +220,9 @@ void ItemPublisher::SubmitToPlatform(SteamWorkshopItem& item, const std::string&
     std::string changeNote = m_fields.changeNote.value_or("Initial creation update.");
     m_stage = PublishStage::Submitting;
     m_lastProgressTime = Clock::now();
+    m_version = NextVersion(item);
     item.m_itemUpdated.Connect(this, MakeDelegate<&ItemPublisher::OnItemUpdated>(this));
-    item.SubmitUpdate(MakeItemUpdate(m_fields, folder), changeNote);
+    item.SubmitUpdate(MakeItemUpdate(m_fields, folder, m_version), changeNote);
 }
 
 void ItemPublisher::OnItemUpdated(SteamWorkshopItem& item, int result) {
@@ -236,8 +244,19 @@ void ItemPublisher::OnDetailsReceived(SteamWorkshopItem& item, int) {
     item.m_detailsReceived.Disconnect(this, MakeDelegate<&ItemPublisher::OnDetailsReceived>(this));
     PublishOutcome outcome;
     outcome.notice = std::string("Published ") + item.m_details.m_rgchTitle;
+    if (m_version)
+        outcome.notice += " (version " + std::to_string(*m_version) + ")";
     outcome.needsLegalAgreement = item.m_needsLegalAgreement;
     Finish(outcome);
+}
+
+std::optional<uint64_t> ItemPublisher::NextVersion(const SteamWorkshopItem& item) const {
+    if (m_createsItem)
+        return 1;
+    const std::optional<uint64_t> published = PublishedVersionOf(item.m_metadata);
+    if (!published || *published == std::numeric_limits<uint64_t>::max())
+        return std::nullopt;
+    return *published + 1;
 }
 
 void ItemPublisher::DisconnectFromItem() {

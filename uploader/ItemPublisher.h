@@ -2,9 +2,10 @@
 //
 // Publish checks the fields (ItemChecks); for a new item it creates the item first; then it
 // copies the map alone into the item's upload folder (or takes the given content folder) and
-// submits the texts, visibility, preview, content and change note as one update; after the update
-// it waits for the item's details. Each step starts when the platform's answer to the previous
-// one arrives, inside a later engine tick (the online service's callback dispatch), so the
+// submits the texts, visibility, preview, content, change note and the item's version count
+// (PublishedVersion, which the success notice names) as one update; after the update it waits for
+// the item's details. Each step starts when the platform's answer to the previous one arrives,
+// inside a later engine tick (the online service's callback dispatch), so the
 // publisher is a small state machine driven by those ticks; Update, called once per tick, moves
 // it on from the map copy, which runs on a thread of its own (MapCopy) so the caller's thread
 // never waits on it. m_finished is raised exactly once per Publish, with the outcome and the text
@@ -30,6 +31,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class SteamWorkshop;
@@ -99,6 +101,8 @@ private:
     void OnDetailsReceived(SteamWorkshopItem& item, int ignored);
     // Starts the map copy, or submits at once when there is no map to copy.
     void Submit(SteamWorkshopItem& item);
+    // The version this publication makes (PublishedVersion), when the item's count is known.
+    std::optional<uint64_t> NextVersion(const SteamWorkshopItem& item) const;
     void DisconnectFromItem();
     void Finish(PublishOutcome outcome);
     void FinishWithPlatformError(int result, const char* caption, const char* message);
@@ -113,4 +117,5 @@ private:
     Clock::time_point m_lastProgressTime{};
     // The item whose update was left behind by StopWaiting, until its late answer.
     std::shared_ptr<SteamWorkshopItem> m_abandoned;
+    std::optional<uint64_t> m_version;  // of the update being submitted
 };

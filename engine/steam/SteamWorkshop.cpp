@@ -4,6 +4,9 @@
 #include "engine/steam/CallResultCode.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 const char* const kCommunityHost = "steamcommunity.com";
@@ -28,6 +31,13 @@ std::vector<std::string> QueryTags(ISteamUGC& ugc, UGCQueryHandle_t handle, uint
     return tags;
 }
 
+std::string QueryMetadata(ISteamUGC& ugc, UGCQueryHandle_t handle, uint32 index) {
+    std::vector<char> metadata(k_cchDeveloperMetadataMax, '\0');
+    if (!ugc.GetQueryUGCMetadata(handle, index, metadata.data(), static_cast<uint32>(metadata.size())))
+        return {};
+    return std::string(metadata.data(), strnlen(metadata.data(), metadata.size()));
+}
+
 // Appends a shared item for each readable result of a completed query.
 void AppendResults(UGCQueryHandle_t handle, uint32 count, std::vector<std::shared_ptr<SteamWorkshopItem>>& items) {
     ISteamUGC* ugc = SteamUGC();
@@ -36,6 +46,7 @@ void AppendResults(UGCQueryHandle_t handle, uint32 count, std::vector<std::share
         if (ugc->GetQueryUGCResult(handle, index, &details)) {
             items.push_back(std::make_shared<SteamWorkshopItem>(details));
             items.back()->m_tags = QueryTags(*ugc, handle, index);
+            items.back()->m_metadata = QueryMetadata(*ugc, handle, index);
         }
     }
 }
@@ -48,6 +59,7 @@ std::shared_ptr<SteamWorkshopItem> Reuse(const std::vector<std::shared_ptr<Steam
         if (item->m_valid && item->m_details.m_nPublishedFileId == fresh->m_details.m_nPublishedFileId) {
             item->m_details = fresh->m_details;
             item->m_tags = fresh->m_tags;
+            item->m_metadata = fresh->m_metadata;
             return item;
         }
     return fresh;
@@ -120,6 +132,7 @@ void SteamWorkshop::SendAuthoredQuery(uint32 page) {
                                                            k_EUserUGCListSortOrder_TitleAsc, appId, appId, page);
     // The uploader fills its form from these results: a cut description would be published cut.
     ugc->SetReturnLongDescription(m_authoredQueryHandle, true);
+    ugc->SetReturnMetadata(m_authoredQueryHandle, true);
     m_authoredQuery.Set(ugc->SendQueryUGCRequest(m_authoredQueryHandle), this,
                         &SteamWorkshop::OnAuthoredItemsQueryCompleted);
 }

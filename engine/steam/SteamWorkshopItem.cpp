@@ -71,6 +71,9 @@ void SteamWorkshopItem::SubmitUpdate(const WorkshopItemUpdate& update, const std
         ugc->SetItemContent(handle, update.contentFolder->c_str());
     if (update.tags)
         SetTags(*ugc, handle, *update.tags);
+    if (update.metadata)
+        ugc->SetItemMetadata(handle, update.metadata->c_str());
+    m_submittedMetadata = update.metadata;
     m_submitCall.Set(ugc->SubmitItemUpdate(handle, changeNote.c_str()), this,
                      &SteamWorkshopItem::OnSubmitItemUpdateResult);
     m_updateHandle = handle;
@@ -137,6 +140,8 @@ void SteamWorkshopItem::OnSubmitItemUpdateResult(SubmitItemUpdateResult_t* resul
     m_updateHandle = k_UGCUpdateHandleInvalid;
     const int code = CallResultCode(result->m_eResult, ioFailure);
     if (code == k_EResultOK) {
+        if (m_submittedMetadata)
+            m_metadata = *m_submittedMetadata;
         RequestDetails(m_details.m_nPublishedFileId);
     } else {
         LogWarningLine("Error updating workshop item %u.", code);

@@ -22,6 +22,7 @@
 #include "engine/steam/WorkshopItemUpdate.h"
 #include "steam/steam_api.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ public:
     std::string m_mapFilePath;  // the installed ".map" file; empty until found
     // The item's tags as last read from the platform (a query or the details' tag list).
     std::vector<std::string> m_tags;
+    // The app's own text kept with the item, as a query last read it or an accepted update set it.
+    std::string m_metadata;
 
     Event<void(SteamWorkshopItem&, int)> m_itemCreated;
     Event<void(SteamWorkshopItem&, int)> m_itemUpdated;
@@ -71,4 +74,5 @@ private:
     CCallResult<SteamWorkshopItem, SubmitItemUpdateResult_t> m_submitCall;
     CCallResult<SteamWorkshopItem, DeleteItemResult_t> m_deleteCall;
     UGCUpdateHandle_t m_updateHandle = k_UGCUpdateHandleInvalid;
+    std::optional<std::string> m_submittedMetadata;  // of the pending update, when it sets any
 };

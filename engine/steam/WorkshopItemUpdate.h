@@ -22,4 +22,5 @@ struct WorkshopItemUpdate {
     std::optional<std::string> contentFolder;  // its whole content becomes the item's content
     std::optional<std::string> previewFile;
     std::optional<std::vector<std::string>> tags;  // replaces all of the item's tags
+    std::optional<std::string> metadata;           // the app's own text kept with the item
 };

@@ -191,8 +191,10 @@ EResult ItemSubmission::Record(const ItemUpdateRequest& request, const std::opti
     version.changeNote = request.changeNote;
     version.created = std::time(nullptr);
     const bool tagged = !request.tags || workshop.SetTags(request.item, *request.tags);
-    return tagged && workshop.AddVersion(request.item, version) && transaction.Commit() ? k_EResultOK
-                                                                                        : k_EResultIOFailure;
+    const bool described = !request.metadata || workshop.SetMetadata(request.item, *request.metadata);
+    return tagged && described && workshop.AddVersion(request.item, version) && transaction.Commit()
+               ? k_EResultOK
+               : k_EResultIOFailure;
 }
 
 }  // namespace steamlocal

@@ -9,7 +9,7 @@
 // (k_EResultInvalidParam). Then the content folder and the preview are copied into a staging
 // folder, moved into the item's folder and recorded as a new version in one transaction; a
 // failure there answers k_EResultIOFailure (k_EResultDiskFull when the disk is full) and leaves
-// the item as it was. Tags, when set, replace the item's own in the same transaction.
+// the item as it was. Tags and metadata, when set, replace the item's own in the same transaction.
 // Subscribers of the item get the new content installed afterwards.
 #pragma once
 
@@ -36,6 +36,7 @@ struct ItemUpdateRequest {
     std::optional<std::string> previewFile;
     std::optional<std::string> contentFolder;
     std::optional<std::string> tags;  // comma-separated; replaces the item's tags
+    std::optional<std::string> metadata;
     std::string changeNote;
 };
 

@@ -20,6 +20,16 @@ bool IsKnownListQuery(const UserListQuery& list, EUGCMatchingUGCType matchingTyp
     return knownList && knownSort && matchingType == k_EUGCMatchingUGCType_Items && list.page >= 1;
 }
 
+// Copies `text` into a zero-terminated buffer, cut to fit; false when there is no room at all.
+bool CopyCut(const std::string& text, char* buffer, uint32 bufferSize) {
+    if (buffer == nullptr || bufferSize == 0)
+        return false;
+    const std::size_t length = std::min<std::size_t>(text.size(), bufferSize - 1);
+    std::memcpy(buffer, text.data(), length);
+    buffer[length] = '\0';
+    return true;
+}
+
 std::vector<std::string> SplitTags(const std::string& joined) {
     std::vector<std::string> tags;
     for (std::size_t start = 0; start < joined.size();) {
@@ -52,11 +62,24 @@ UGCQueryHandle_t LocalSteamUGC::CreateQueryUGCDetailsRequest(PublishedFileId_t* 
     return m_lastQuery;
 }
 
-bool LocalSteamUGC::SetReturnLongDescription(UGCQueryHandle_t handle, bool returnLongDescription) {
+LocalSteamUGC::Query* LocalSteamUGC::OpenQuery(UGCQueryHandle_t handle) {
     const auto query = m_queries.find(handle);
-    if (query == m_queries.end() || query->second.sent)
+    return query == m_queries.end() || query->second.sent ? nullptr : &query->second;
+}
+
+bool LocalSteamUGC::SetReturnLongDescription(UGCQueryHandle_t handle, bool returnLongDescription) {
+    Query* query = OpenQuery(handle);
+    if (query == nullptr)
         return false;
-    query->second.longDescription = returnLongDescription;
+    query->longDescription = returnLongDescription;
+    return true;
+}
+
+bool LocalSteamUGC::SetReturnMetadata(UGCQueryHandle_t handle, bool returnMetadata) {
+    Query* query = OpenQuery(handle);
+    if (query == nullptr)
+        return false;
+    query->metadata = returnMetadata;
     return true;
 }
 
@@ -92,9 +115,11 @@ void LocalSteamUGC::RunQuery(Query& query, SteamUGCQueryCompleted_t& answer) {
     }
     query.results.clear();
     query.tags.clear();
+    query.metadataTexts.clear();
     for (const ItemRecord& item : items) {
         query.results.push_back(WorkshopStore::Details(item, query.longDescription));
         query.tags.push_back(SplitTags(item.tags));
+        query.metadataTexts.push_back(query.metadata ? item.metadata : std::string());
     }
     answer.m_unNumResultsReturned = static_cast<uint32>(query.results.size());
 }
@@ -115,13 +140,16 @@ uint32 LocalSteamUGC::GetQueryUGCNumTags(UGCQueryHandle_t handle, uint32 index) 
 bool LocalSteamUGC::GetQueryUGCTag(UGCQueryHandle_t handle, uint32 index, uint32 tagIndex, char* value,
                                    uint32 valueSize) {
     const std::vector<std::string>* tags = QueryTags(handle, index);
-    if (tags == nullptr || tagIndex >= tags->size() || value == nullptr || valueSize == 0)
+    if (tags == nullptr || tagIndex >= tags->size())
         return false;
-    const std::string& tag = (*tags)[tagIndex];
-    const std::size_t length = std::min<std::size_t>(tag.size(), valueSize - 1);
-    std::memcpy(value, tag.data(), length);
-    value[length] = '\0';
-    return true;
+    return CopyCut((*tags)[tagIndex], value, valueSize);
+}
+
+bool LocalSteamUGC::GetQueryUGCMetadata(UGCQueryHandle_t handle, uint32 index, char* metadata, uint32 metadataSize) {
+    const auto query = m_queries.find(handle);
+    if (query == m_queries.end() || index >= query->second.metadataTexts.size())
+        return false;
+    return CopyCut(query->second.metadataTexts[index], metadata, metadataSize);
 }
 
 const std::vector<std::string>* LocalSteamUGC::QueryTags(UGCQueryHandle_t handle, uint32 index) const {
@@ -247,6 +275,14 @@ bool LocalSteamUGC::SetItemPreview(UGCUpdateHandle_t handle, const char* preview
     if (update == nullptr || previewFile == nullptr)
         return false;
     update->request.previewFile = previewFile;
+    return true;
+}
+
+bool LocalSteamUGC::SetItemMetadata(UGCUpdateHandle_t handle, const char* metadata) {
+    Update* update = OpenUpdate(handle);
+    if (update == nullptr || metadata == nullptr || std::strlen(metadata) >= k_cchDeveloperMetadataMax)
+        return false;
+    update->request.metadata = metadata;
     return true;
 }
 

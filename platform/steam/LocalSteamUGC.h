@@ -27,10 +27,12 @@ public:
                                                AppId_t creatorAppId, AppId_t consumerAppId, uint32 page) override;
     UGCQueryHandle_t CreateQueryUGCDetailsRequest(PublishedFileId_t* ids, uint32 count) override;
     bool SetReturnLongDescription(UGCQueryHandle_t handle, bool returnLongDescription) override;
+    bool SetReturnMetadata(UGCQueryHandle_t handle, bool returnMetadata) override;
     SteamAPICall_t SendQueryUGCRequest(UGCQueryHandle_t handle) override;
     bool GetQueryUGCResult(UGCQueryHandle_t handle, uint32 index, SteamUGCDetails_t* details) override;
     uint32 GetQueryUGCNumTags(UGCQueryHandle_t handle, uint32 index) override;
     bool GetQueryUGCTag(UGCQueryHandle_t handle, uint32 index, uint32 tagIndex, char* value, uint32 valueSize) override;
+    bool GetQueryUGCMetadata(UGCQueryHandle_t handle, uint32 index, char* metadata, uint32 metadataSize) override;
     bool ReleaseQueryUGCRequest(UGCQueryHandle_t handle) override;
 
     uint32 GetNumSubscribedItems(bool includeLocallyDisabled) override;
@@ -43,6 +45,7 @@ public:
     bool SetItemVisibility(UGCUpdateHandle_t handle, ERemoteStoragePublishedFileVisibility visibility) override;
     bool SetItemTags(UGCUpdateHandle_t handle, const SteamParamStringArray_t* tags, bool allowAdminTags) override;
     bool SetItemPreview(UGCUpdateHandle_t handle, const char* previewFile) override;
+    bool SetItemMetadata(UGCUpdateHandle_t handle, const char* metadata) override;
     bool SetItemContent(UGCUpdateHandle_t handle, const char* contentFolder) override;
     SteamAPICall_t SubmitItemUpdate(UGCUpdateHandle_t handle, const char* changeNote) override;
     EItemUpdateStatus GetItemUpdateProgress(UGCUpdateHandle_t handle, uint64* bytesProcessed,
@@ -60,9 +63,11 @@ private:
         EUGCMatchingUGCType matchingType = k_EUGCMatchingUGCType_Items;
         std::vector<PublishedFileId_t> ids;
         bool longDescription = false;
+        bool metadata = false;
         bool sent = false;
         std::vector<SteamUGCDetails_t> results;
         std::vector<std::vector<std::string>> tags;  // of each result
+        std::vector<std::string> metadataTexts;      // of each result; empty unless asked for
     };
 
     struct Update {
@@ -74,6 +79,8 @@ private:
     void RunQuery(Query& query, SteamUGCQueryCompleted_t& answer);
     // The tags of a sent query's result, or null.
     const std::vector<std::string>* QueryTags(UGCQueryHandle_t handle, uint32 index) const;
+    // The query collecting options (not yet sent), or null.
+    Query* OpenQuery(UGCQueryHandle_t handle);
     // The update collecting values (not yet submitted), or null.
     Update* OpenUpdate(UGCUpdateHandle_t handle);
 

@@ -49,6 +49,9 @@ CREATE INDEX IF NOT EXISTS items_by_owner ON items(owner, app_id);
 CREATE TABLE IF NOT EXISTS item_tags(
   item_id INTEGER PRIMARY KEY REFERENCES items(item_id),
   tags TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS item_metadata(
+  item_id INTEGER PRIMARY KEY REFERENCES items(item_id),
+  metadata TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS versions(
   item_id INTEGER NOT NULL REFERENCES items(item_id),
   version INTEGER NOT NULL,

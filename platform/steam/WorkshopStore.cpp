@@ -21,7 +21,8 @@ namespace {
     "items.item_id, items.app_id, items.owner, items.file_type, items.created, items.updated, "  \
     "items.version_count, items.title, items.description, items.visibility, items.content_dir, " \
     "items.content_size, items.preview_path, items.preview_size, "                               \
-    "COALESCE((SELECT tags FROM item_tags WHERE item_tags.item_id = items.item_id), '')"
+    "COALESCE((SELECT tags FROM item_tags WHERE item_tags.item_id = items.item_id), ''), "       \
+    "COALESCE((SELECT metadata FROM item_metadata WHERE item_metadata.item_id = items.item_id), '')"
 
 // Ordering by a bound sort order keeps user input out of the SQL text.
 #define ORDER_BY_SORT_PARAMETER                                                                   \
@@ -56,6 +57,7 @@ ItemRecord ReadItem(const StoreStatement& row) {
     item.previewPath = row.Text(12);
     item.previewSize = static_cast<std::uint64_t>(row.Int(13));
     item.tags = row.Text(14);
+    item.metadata = row.Text(15);
     return item;
 }
 
@@ -231,12 +233,18 @@ bool WorkshopStore::SetTags(PublishedFileId_t id, const std::string& tags) {
     return replace.BindAll(id, tags).Run();
 }
 
+bool WorkshopStore::SetMetadata(PublishedFileId_t id, const std::string& metadata) {
+    auto replace = m_store.Prepare("INSERT OR REPLACE INTO item_metadata(item_id, metadata) VALUES(?, ?)");
+    return replace.BindAll(id, metadata).Run();
+}
+
 bool WorkshopStore::DeleteItem(PublishedFileId_t id) {
     StoreTransaction transaction(m_store);
     if (!transaction.IsActive())
         return false;
-    for (const char* sql : {"DELETE FROM item_tags WHERE item_id = ?", "DELETE FROM versions WHERE item_id = ?",
-                            "DELETE FROM subscriptions WHERE item_id = ?", "DELETE FROM installs WHERE item_id = ?"}) {
+    for (const char* sql : {"DELETE FROM item_tags WHERE item_id = ?", "DELETE FROM item_metadata WHERE item_id = ?",
+                            "DELETE FROM versions WHERE item_id = ?", "DELETE FROM subscriptions WHERE item_id = ?",
+                            "DELETE FROM installs WHERE item_id = ?"}) {
         auto remove = m_store.Prepare(sql);
         if (!remove.BindAll(id).Run())
             return false;

@@ -34,7 +34,8 @@ struct ItemRecord {
     std::uint64_t contentSize = 0;
     std::string previewPath;  // empty until a submission set a preview
     std::uint64_t previewSize = 0;
-    std::string tags;  // comma-separated, as the platform's details record holds them
+    std::string tags;      // comma-separated, as the platform's details record holds them
+    std::string metadata;  // the app's own text kept with the item
 };
 
 struct VersionRecord {
@@ -94,6 +95,8 @@ public:
     std::optional<std::int64_t> AddVersion(PublishedFileId_t id, const VersionRecord& version);
     // Inside the caller's transaction: replaces the item's tags (comma-separated).
     bool SetTags(PublishedFileId_t id, const std::string& tags);
+    // Inside the caller's transaction: replaces the item's developer metadata.
+    bool SetMetadata(PublishedFileId_t id, const std::string& metadata);
     // Removes the item with its versions, tags, subscriptions and install records; the folders of
     // its versions are no longer referenced, so the next start of a session removes them.
     bool DeleteItem(PublishedFileId_t id);

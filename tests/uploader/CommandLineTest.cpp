@@ -138,6 +138,7 @@ TEST_F(CommandLineTest, CreatesThenUpdatesTheSameItemThroughADescriptionFile) {
     EXPECT_EQ(StoredContent(id), std::vector<std::string>{"level.map 5000"});
     ASSERT_EQ(StoredVersions(id).size(), 1u);
     EXPECT_EQ(StoredVersions(id)[0].changeNote, "Initial creation update.");
+    EXPECT_EQ(item->metadata, "version=1");
 
     // The next run updates the item the file now names; keys left out stay as they were.
     m_workshop.MakeFile("content/level.map", 7000, 'n');
@@ -159,6 +160,41 @@ TEST_F(CommandLineTest, CreatesThenUpdatesTheSameItemThroughADescriptionFile) {
     EXPECT_EQ(versions[1].title, "Castle II");
     EXPECT_EQ(StoredItem(id)->description, "A castle on a hill.");
     EXPECT_EQ(StoredContent(id), std::vector<std::string>{"level.map 7000"});
+    EXPECT_EQ(StoredItem(id)->metadata, "version=2") << "the count is read back from the platform";
+}
+
+TEST_F(CommandLineTest, CountsVersionsOnlyOfItemsThatKeepACount) {
+    m_workshop.MakeFile("maps/level.map", 3000, 'm');
+    const struct {
+        const char* metadata;  // as the item holds it before the update
+        const char* expected;  // after
+    } kCases[] = {
+        {"version=41", "version=42"},
+        {"", ""},                                  // published before the count was kept
+        {"made by the game", "made by the game"},  // someone else's text is left alone
+        {"version=07", "version=07"},
+    };
+    for (const auto& testCase : kCases) {
+        PublishedFileId_t id = 0;
+        {
+            steamlocal::Store store;
+            ASSERT_TRUE(store.Open(m_workshop.GetDataDirectory(), false));
+            steamlocal::WorkshopStore workshop(store);
+            const auto created = workshop.CreateItem(1, kAppId, k_EWorkshopFileTypeCommunity);
+            ASSERT_TRUE(created);
+            id = *created;
+            steamlocal::VersionRecord version;
+            version.title = "Keep";
+            ASSERT_TRUE(workshop.AddVersion(id, version));
+            ASSERT_TRUE(workshop.SetMetadata(id, testCase.metadata));
+        }
+
+        Outcome updated =
+            Uploader({"publish", "--item", std::to_string(id), "--map", "maps/level.map", "--note", "More."});
+
+        ASSERT_EQ(updated.status, 0) << updated.err;
+        EXPECT_EQ(StoredItem(id)->metadata, testCase.expected) << testCase.metadata;
+    }
 }
 
 TEST_F(CommandLineTest, PublishesFromOptionsAndRemembersThePathsForTheWindow) {

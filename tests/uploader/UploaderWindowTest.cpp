@@ -590,7 +590,7 @@ TEST_F(UploadProgressTest, ClosingDuringAnUploadAsksFirst) {
 
 TEST_F(UploadProgressTest, ANewItemIsShownAsSelectedAndItsNextUploadUsesTheNote) {
     PublishedFileId_t id = Publish("Castle");
-    EXPECT_EQ(Label("publishedText"), "Published Castle");
+    EXPECT_EQ(Label("publishedText"), "Published Castle (version 1)");
     auto* link = Find<wxHyperlinkCtrl>("publishedItemLink");
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->GetURL(), "https://steamcommunity.com/sharedfiles/filedetails/?id=" + std::to_string(id));
@@ -605,6 +605,7 @@ TEST_F(UploadProgressTest, ANewItemIsShownAsSelectedAndItsNextUploadUsesTheNote)
     ASSERT_EQ(versions.size(), 2u);
     EXPECT_EQ(versions[1].changeNote, "Second version.");
     EXPECT_EQ(m_ui.m_changeNoteText->GetValue(), "");
+    EXPECT_EQ(Label("publishedText"), "Published Castle (version 2)");
     // The platform has taken the content: no copy of the map is left behind.
     EXPECT_TRUE(fs::is_empty(UploadFolder::GetPath(id)));
 }
@@ -612,7 +613,7 @@ TEST_F(UploadProgressTest, ANewItemIsShownAsSelectedAndItsNextUploadUsesTheNote)
 TEST_F(UploadProgressTest, SaysWhenTheLegalAgreementIsPending) {
     ASSERT_EQ(Admin({"legal-agreement", std::to_string(SteamUser()->GetSteamID().GetAccountID()), "pending"}), 0);
     Publish("Castle");
-    EXPECT_EQ(Label("publishedText"), "Published Castle");
+    EXPECT_EQ(Label("publishedText"), "Published Castle (version 1)");
     auto* link = Find<wxHyperlinkCtrl>("legalAgreementLink");
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->GetURL(), "https://steamcommunity.com/sharedfiles/workshoplegalagreement");

@@ -493,6 +493,36 @@ TEST_F(WorkshopTest, TagsThePlatformDoesNotTakeAreRefused) {
     EXPECT_FALSE(SteamUGC()->SetItemTags(update, nullptr));
 }
 
+TEST_F(WorkshopTest, MetadataIsKeptWithTheItemAndReturnedOnlyWhenAQueryAsksForIt) {
+    ASSERT_TRUE(StartSession());
+    const PublishedFileId_t id = CreateItem();
+    const UGCUpdateHandle_t update = SteamUGC()->StartItemUpdate(k_app, id);
+    const std::string longest(k_cchDeveloperMetadataMax - 1, 'm');
+    EXPECT_TRUE(SteamUGC()->SetItemMetadata(update, longest.c_str()));
+    EXPECT_FALSE(SteamUGC()->SetItemMetadata(update, (longest + "m").c_str())) << "over the limit";
+    EXPECT_FALSE(SteamUGC()->SetItemMetadata(update, nullptr));
+    ASSERT_TRUE(SteamUGC()->SetItemMetadata(update, "version=1"));
+    AnswerCatcher<SubmitItemUpdateResult_t> submitted;
+    submitted.Bind(SteamUGC()->SubmitItemUpdate(update, "First."));
+    ASSERT_TRUE(PumpUntil([&] { return submitted.count == 1; }));
+    ASSERT_EQ(submitted.record.m_eResult, k_EResultOK);
+    ASSERT_EQ(Submit(id), k_EResultOK) << "an update that sets no metadata keeps it";
+
+    for (const bool asked : {true, false}) {
+        const UGCQueryHandle_t query = PublishedBy(k_alice);
+        ASSERT_TRUE(SteamUGC()->SetReturnMetadata(query, asked));
+        AnswerCatcher<SteamUGCQueryCompleted_t> completed;
+        completed.Bind(SteamUGC()->SendQueryUGCRequest(query));
+        ASSERT_TRUE(PumpUntil([&] { return completed.count == 1; }));
+        EXPECT_FALSE(SteamUGC()->SetReturnMetadata(query, true)) << "the query was sent";
+        char metadata[6] = "x";
+        ASSERT_TRUE(SteamUGC()->GetQueryUGCMetadata(query, 0, metadata, sizeof metadata));
+        EXPECT_STREQ(metadata, asked ? "versi" : "") << "cut to fit the buffer";
+        EXPECT_FALSE(SteamUGC()->GetQueryUGCMetadata(query, 1, metadata, sizeof metadata)) << "no such result";
+        SteamUGC()->ReleaseQueryUGCRequest(query);
+    }
+}
+
 TEST_F(WorkshopTest, OnlyTheOwnerDeletesAnItemAndItIsGoneForEveryone) {
     setenv("BRIX_STEAM_ACCOUNT", "2", 1);
     ASSERT_TRUE(StartSession());

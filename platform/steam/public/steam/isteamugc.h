@@ -20,6 +20,8 @@ constexpr UGCUpdateHandle_t k_UGCUpdateHandleInvalid = 0xffffffffffffffffull;
 
 // Results per page of a user query.
 constexpr uint32 kNumUGCResultsPerPage = 50;
+// Bytes of an item's developer metadata, its terminating zero included.
+constexpr uint32 k_cchDeveloperMetadataMax = 5000;
 
 enum EUGCMatchingUGCType {
     k_EUGCMatchingUGCType_Items = 0,
@@ -156,6 +158,8 @@ public:
     virtual UGCQueryHandle_t CreateQueryUGCDetailsRequest(PublishedFileId_t* ids, uint32 count) = 0;
     // Query results carry descriptions cut to 255 bytes unless this is set. False for a bad handle.
     virtual bool SetReturnLongDescription(UGCQueryHandle_t handle, bool returnLongDescription) = 0;
+    // Query results carry the items' developer metadata only when this is set.
+    virtual bool SetReturnMetadata(UGCQueryHandle_t handle, bool returnMetadata) = 0;
     // Answers SteamUGCQueryCompleted_t. A query is sent once; sending it again answers
     // k_EResultInvalidState (k_EResultInvalidParam for a released or unknown handle).
     virtual SteamAPICall_t SendQueryUGCRequest(UGCQueryHandle_t handle) = 0;
@@ -166,6 +170,9 @@ public:
     virtual uint32 GetQueryUGCNumTags(UGCQueryHandle_t handle, uint32 index) = 0;
     virtual bool GetQueryUGCTag(UGCQueryHandle_t handle, uint32 index, uint32 tagIndex, char* value,
                                 uint32 valueSize) = 0;
+    // The developer metadata of result `index`, cut to fit `metadataSize`; false when there is no
+    // such result (an empty text when the query did not ask for metadata).
+    virtual bool GetQueryUGCMetadata(UGCQueryHandle_t handle, uint32 index, char* metadata, uint32 metadataSize) = 0;
     virtual bool ReleaseQueryUGCRequest(UGCQueryHandle_t handle) = 0;
 
     // Items of the running app the account is subscribed to (0 when signed out). Nothing is
@@ -190,6 +197,9 @@ public:
     // over 255 bytes or holds a character other than printable ASCII (a comma included).
     virtual bool SetItemTags(UGCUpdateHandle_t handle, const SteamParamStringArray_t* tags,
                              bool allowAdminTags = false) = 0;
+    // Text the app keeps with the item for its own use; false (nothing recorded) when it is longer
+    // than k_cchDeveloperMetadataMax - 1 bytes.
+    virtual bool SetItemMetadata(UGCUpdateHandle_t handle, const char* metadata) = 0;
     virtual bool SetItemContent(UGCUpdateHandle_t handle, const char* contentFolder) = 0;
     virtual bool SetItemPreview(UGCUpdateHandle_t handle, const char* previewFile) = 0;
     // Answers SubmitItemUpdateResult_t once the preview and a snapshot of the content folder are
