@@ -12,9 +12,9 @@
 // so that the run is not slowed by output.
 
 #include "engine/base/LogCapture.h"
+#include "engine/base/QuoteText.h"
 #include "engine/defs/Def.h"
 #include "engine/defs/DefSystem.h"
-#include "engine/defs/DefWriter.h"
 #include "platform/os/Debugger.h"
 
 #include <unistd.h>
@@ -103,7 +103,7 @@ void ReadText(const std::string& text) {
 }
 
 void WriteAndReadBack(DefSystem& system, const std::string& path, const std::string& name, const std::string& value) {
-    if (!system.WriteDef(name, name, path, " {\n\tv: " + DefWriter::QuoteValue(value) + ";\n};", nullptr)) {
+    if (!system.WriteDef(name, name, path, " {\n\tv: " + QuoteText(value) + ";\n};", nullptr)) {
         Fail("write failed", name);
     }
     if (!NameIsWritable(name) || !ValueIsWritable(value)) {

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Parser.h"
 #include "engine/base/Paths.h"
+#include "engine/base/QuoteText.h"
 #include "engine/base/WholeFile.h"
 
 #include <cerrno>
@@ -11,34 +12,6 @@
 
 namespace {
 const char* const kDataFileName = "BrixWorkshopUploaderData.txt";
-
-// Escapes exactly the characters the line reader decodes inside quotes.
-std::string QuotePath(const std::string& path) {
-    std::string quoted = "\"";
-    for (char c : path) {
-        switch (c) {
-            case '"':
-                quoted += "\\\"";
-                break;
-            case '\\':
-                quoted += "\\\\";
-                break;
-            case '\n':
-                quoted += "\\n";
-                break;
-            case '\r':
-                quoted += "\\r";
-                break;
-            case '\t':
-                quoted += "\\t";
-                break;
-            default:
-                quoted += c;
-        }
-    }
-    quoted += '"';
-    return quoted;
-}
 
 // Where the line starting at `start` ends: the first newline outside quotes, where inside quotes
 // a backslash escapes the next character as the line reader decodes it (so an escaped quote
@@ -73,9 +46,9 @@ std::string FormatUploaderData(const ItemPathsMap& itemPaths) {
     for (const auto& [id, paths] : itemPaths) {
         text += std::to_string(id);
         text += ' ';
-        text += QuotePath(paths.mapFilePath);
+        text += QuoteText(paths.mapFilePath);
         text += ' ';
-        text += QuotePath(paths.previewImageFilePath);
+        text += QuoteText(paths.previewImageFilePath);
         text += '\n';
     }
     return text;

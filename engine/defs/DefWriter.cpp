@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Parser.h"
+#include "engine/base/QuoteText.h"
 #include "engine/base/ci_string.h"
 #include "engine/defs/Def.h"
 #include "engine/defs/DefReader.h"
@@ -104,33 +105,5 @@ DefWriter::Location DefWriter::LocateDefText(Parser& parser, std::string_view na
 std::string DefWriter::NameText(std::string_view name) {
     const bool needsQuotes = name.find_first_of(" \t\r\n\":;") != std::string_view::npos ||
                              name.find("//") != std::string_view::npos || name.find("/*") != std::string_view::npos;
-    return needsQuotes ? QuoteValue(name) : std::string(name);
-}
-
-std::string DefWriter::QuoteValue(std::string_view value) {
-    std::string quoted = "\"";
-    for (char ch : value) {
-        switch (ch) {
-            case '"':
-                quoted += "\\\"";
-                break;
-            case '\\':
-                quoted += "\\\\";
-                break;
-            case '\n':
-                quoted += "\\n";
-                break;
-            case '\r':
-                quoted += "\\r";
-                break;
-            case '\t':
-                quoted += "\\t";
-                break;
-            default:
-                quoted += ch;
-                break;
-        }
-    }
-    quoted += '"';
-    return quoted;
+    return needsQuotes ? QuoteText(name) : std::string(name);
 }

@@ -1,8 +1,8 @@
 // DefWriter: the text side of writing one def back into its file (DefSystem::WriteDef).
 //
 // LocateDefText finds where a def's text stands in a file, or where a new def goes inside its
-// owner's body; NameText and QuoteValue produce names and values that read back exactly as they
-// were given. Writers of def text (object ports) quote their values with QuoteValue.
+// owner's body; NameText and QuoteText produce names and values that read back exactly as they
+// were given. Writers of def text (object ports) quote their values with QuoteText.
 //
 // What the format cannot hold: a "{" or "}" that is not balanced inside a value or name (bodies
 // are cut by counting braces, even inside quotes), white space at either end of a value (values
@@ -36,7 +36,4 @@ public:
     // The name as written after "def": between double quotes, with escapes, when it holds a
     // delimiter, a quote, ":", ";" or the start of a comment; else unchanged.
     static std::string NameText(std::string_view name);
-
-    // The value between double quotes, with \" \\ \n \r and \t escaped.
-    static std::string QuoteValue(std::string_view value);
 };

@@ -1,8 +1,8 @@
 #include "engine/objects/Object.h"
 
+#include "engine/base/QuoteText.h"
 #include "engine/defs/Def.h"
 #include "engine/defs/DefKeyValue.h"
-#include "engine/defs/DefWriter.h"
 #include "engine/objects/Port.h"
 #include "engine/objects/TypeInfo.h"
 
@@ -70,7 +70,7 @@ std::string Object::WritePortLines(int depth, const Def* reference, const std::v
         } else if (fresh != nullptr && port->EqualsObject(*this, *fresh)) {
             continue;
         }
-        lines += indentation + port->m_name + ": " + DefWriter::QuoteValue(port->ToText(*this)) + ";\n";
+        lines += indentation + port->m_name + ": " + QuoteText(port->ToText(*this)) + ";\n";
     }
     return lines;
 }

@@ -46,7 +46,7 @@ public:
     // reference def where it has the key, else from a new instance of the class. The reference
     // defaults to the parent of m_def. Ports flagged PORT_FLAG_NOT_SAVED and names in skipNames
     // are left out. Lines are depth tabs, name, ": ", the value quoted so that it reads back as it
-    // is (DefWriter::QuoteValue), ";" and "\n".
+    // is (QuoteText), ";" and "\n".
     std::string WritePortLines(int depth, const Def* reference, const std::vector<std::string>& skipNames) const;
     // The def text after the name, for DefSystem::WriteDef: " : parent" when m_def has a parent
     // name, then " {\n", the port lines at two tabs, and "\t};". Needs m_def (ASSERT; empty without).

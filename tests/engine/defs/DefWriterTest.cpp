@@ -1,6 +1,7 @@
 #include "engine/defs/DefWriter.h"
 
 #include "engine/base/Parser.h"
+#include "engine/base/QuoteText.h"
 #include "engine/defs/DefReader.h"
 
 #include "tests/engine/defs/DefTestFixture.h"
@@ -34,7 +35,7 @@ std::string ReadFile(const std::string& path) {
 
 // The rest text an object writer produces below an owner: port lines at two tabs.
 std::string RestText(const std::string& key, const std::string& value) {
-    return " {\n\t\t" + key + ": " + DefWriter::QuoteValue(value) + ";\n\t};";
+    return " {\n\t\t" + key + ": " + QuoteText(value) + ";\n\t};";
 }
 
 }  // namespace
@@ -164,8 +165,8 @@ TEST_F(DefWriterTest, WrittenNamesAndValuesReadBackUnchanged) {
             DefSystem system;
             m_log.Clear();
             std::filesystem::remove("values.def");
-            ASSERT_TRUE(system.WriteDef(c.name, c.name, "values.def",
-                                        " {\n\tv: " + DefWriter::QuoteValue(c.value) + ";\n};", nullptr));
+            ASSERT_TRUE(
+                system.WriteDef(c.name, c.name, "values.def", " {\n\tv: " + QuoteText(c.value) + ";\n};", nullptr));
             ASSERT_TRUE(system.FindDef(c.name));
             EXPECT_EQ(system.FindDef(c.name)->GetValue("v"), c.value);
         }
