@@ -15,11 +15,28 @@ ScratchDirectory::ScratchDirectory(Enter enter) {
 }
 
 ScratchDirectory::~ScratchDirectory() {
+    if (m_isTemporaryDirectory) {
+        if (m_previousTemporaryDirectory) {
+            setenv("TMPDIR", m_previousTemporaryDirectory->c_str(), 1);
+        } else {
+            unsetenv("TMPDIR");
+        }
+    }
     if (!m_previousWorkingDirectory.empty()) {
         std::filesystem::current_path(m_previousWorkingDirectory);
     }
     std::error_code ignored;
     std::filesystem::remove_all(m_path, ignored);
+}
+
+void ScratchDirectory::UseAsTemporaryDirectory() {
+    if (!m_isTemporaryDirectory) {
+        if (const char* previous = std::getenv("TMPDIR")) {
+            m_previousTemporaryDirectory = previous;
+        }
+        m_isTemporaryDirectory = true;
+    }
+    setenv("TMPDIR", m_path.c_str(), 1);
 }
 
 std::string ScratchDirectory::Path(const std::string& name) const {

@@ -3,9 +3,11 @@
 // It is made under the temporary directory ($TMPDIR, else /tmp). Made with Enter::Yes it is
 // also the working directory while it exists, so tests that write files in the working
 // directory never meet each other; the previous working directory comes back afterwards.
+// UseAsTemporaryDirectory does the same for $TMPDIR, for code that makes its folders there.
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,9 @@ public:
     ~ScratchDirectory();
     ScratchDirectory(const ScratchDirectory&) = delete;
     ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+    // Points TMPDIR at the directory until it is removed; the previous value (or none) comes back.
+    void UseAsTemporaryDirectory();
 
     // The absolute path of a name inside the directory (the directory itself for "").
     std::string Path(const std::string& name = "") const;
@@ -36,4 +41,6 @@ public:
 private:
     std::string m_path;
     std::filesystem::path m_previousWorkingDirectory;
+    bool m_isTemporaryDirectory = false;
+    std::optional<std::string> m_previousTemporaryDirectory;
 };

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -14,17 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 class UploadFolderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const char* previous = std::getenv("TMPDIR");
-        m_previousTmpDir = previous ? previous : "";
-        setenv("TMPDIR", m_directory.Path().c_str(), 1);
-    }
-    void TearDown() override {
-        if (m_previousTmpDir.empty())
-            unsetenv("TMPDIR");
-        else
-            setenv("TMPDIR", m_previousTmpDir.c_str(), 1);
-    }
+    void SetUp() override { m_directory.UseAsTemporaryDirectory(); }
 
     fs::path MakeMap(const std::string& name, const std::string& content) {
         fs::path path = m_directory.Path(name);
@@ -41,7 +30,6 @@ protected:
     }
 
     ScratchDirectory m_directory{ScratchDirectory::Enter::Yes};
-    std::string m_previousTmpDir;
 };
 }  // namespace
 

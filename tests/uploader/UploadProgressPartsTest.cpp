@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -17,17 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 class MapCopyTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const char* previous = std::getenv("TMPDIR");
-        m_previousTmpDir = previous ? previous : "";
-        setenv("TMPDIR", m_directory.Path().c_str(), 1);
-    }
-    void TearDown() override {
-        if (m_previousTmpDir.empty())
-            unsetenv("TMPDIR");
-        else
-            setenv("TMPDIR", m_previousTmpDir.c_str(), 1);
-    }
+    void SetUp() override { m_directory.UseAsTemporaryDirectory(); }
     std::string MakeMap(size_t size) {
         std::string path = m_directory.Path("level.map");
         std::ofstream(path, std::ios::binary) << std::string(size, 'm');
@@ -42,7 +31,6 @@ protected:
     }
 
     ScratchDirectory m_directory;
-    std::string m_previousTmpDir;
 };
 }  // namespace
 

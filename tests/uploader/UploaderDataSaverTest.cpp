@@ -1,54 +1,17 @@
 // Saving the remembered paths as they change: only the changed lines, a failure told once.
 #include "uploader/UploaderDataSaver.h"
 
-#include "engine/base/LogCapture.h"
-#include "tests/support/ScratchDirectory.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/UploaderDataFixture.h"
 #include "uploader/UploaderData.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <csignal>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-const char* const kDataFile = "BrixWorkshopUploaderData.txt";
-
-std::string ReadDataFile() {
-    std::ifstream file(kDataFile, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-class UploaderDataSaverTest : public ::testing::Test {
-protected:
-    ScratchDirectory m_directory{ScratchDirectory::Enter::Yes};
-    LogCapture m_log;
-};
-
-// Makes every write of more than a few bytes fail, even for the superuser, while it exists.
-class SmallFileLimit {
-public:
-    SmallFileLimit() {
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        rlimit small = m_previous;
-        small.rlim_cur = 16;
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~SmallFileLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-
-private:
-    rlimit m_previous{};
-    void (*m_previousHandler)(int) = nullptr;
-};
+using UploaderDataSaverTest = UploaderDataFixture;
 }  // namespace
 
 TEST_F(UploaderDataSaverTest, TwoWindowsKeepEachOthersLines) {
@@ -62,18 +25,18 @@ TEST_F(UploaderDataSaverTest, TwoWindowsKeepEachOthersLines) {
 }
 
 TEST_F(UploaderDataSaverTest, LinesOfUnknownItemsAreKeptAsTheyRead) {
-    std::ofstream(kDataFile, std::ios::binary) << "3 \"/x.map\" \"/x.png\"\r\nnot a line\n";
+    WriteDataFile("3 \"/x.map\" \"/x.png\"\r\nnot a line\n");
     EXPECT_FALSE(UploaderDataSaver().Save({{4, {"/y.map", ""}}}));
     EXPECT_EQ(ReadDataFile(), "3 \"/x.map\" \"/x.png\"\n4 \"/y.map\" \"\"\n");
 }
 
 TEST_F(UploaderDataSaverTest, AFailureIsToldOnceWithTheFileAndTheReason) {
-    std::ofstream(kDataFile, std::ios::binary) << "1 \"/kept.map\" \"\"\n";
+    WriteDataFile("1 \"/kept.map\" \"\"\n");
     UploaderDataSaver saver;
     std::optional<std::string> firstProblem;
     std::optional<std::string> secondProblem;
     {
-        SmallFileLimit limit;
+        FileSizeLimit limit(16);
         firstProblem = saver.Save({{2, {std::string(100, 'x'), ""}}});
         secondProblem = saver.Save({{2, {std::string(100, 'y'), ""}}});
     }

@@ -1,41 +1,20 @@
 // Reading and writing the uploader's data file.
 #include "uploader/UploaderData.h"
 
-#include "engine/base/LogCapture.h"
-#include "tests/support/ScratchDirectory.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/UploaderDataFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <csignal>
-#include <fstream>
-#include <sstream>
-
 namespace {
-const char* const kDataFile = "BrixWorkshopUploaderData.txt";
-
-std::string ReadDataFile() {
-    std::ifstream file(kDataFile, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-void WriteDataFile(const std::string& text) {
-    std::ofstream(kDataFile, std::ios::binary) << text;
-}
-
-ItemPathsMap LoadFromText(const std::string& text) {
-    WriteDataFile(text);
-    ItemPathsMap itemPaths;
-    LoadUploaderData(itemPaths);
-    return itemPaths;
-}
-
-class UploaderDataTest : public ::testing::Test {
+class UploaderDataTest : public UploaderDataFixture {
 protected:
-    ScratchDirectory m_directory{ScratchDirectory::Enter::Yes};
-    LogCapture m_log;
+    static ItemPathsMap LoadFromText(const std::string& text) {
+        WriteDataFile(text);
+        ItemPathsMap itemPaths;
+        LoadUploaderData(itemPaths);
+        return itemPaths;
+    }
 };
 }  // namespace
 
@@ -130,16 +109,11 @@ TEST_F(UploaderDataTest, MissingFileGivesNoEntriesAndNoMessage) {
 
 TEST_F(UploaderDataTest, FailedSaveKeepsThePreviousFile) {
     WriteDataFile("1 \"/kept.map\" \"\"\n");
-    // A file-size limit makes the write fail part-way, even for the superuser.
-    rlimit previous{};
-    getrlimit(RLIMIT_FSIZE, &previous);
-    rlimit small = previous;
-    small.rlim_cur = 64;
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    SaveUploaderData({{1, {std::string(1000, 'x'), ""}}});
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
+    {
+        // The limit makes the write fail part-way.
+        FileSizeLimit limit(64);
+        SaveUploaderData({{1, {std::string(1000, 'x'), ""}}});
+    }
 
     EXPECT_EQ(ReadDataFile(), "1 \"/kept.map\" \"\"\n");
     EXPECT_EQ(m_log.GetText(), "Warning: Couldn't write out BrixWorkshopUploader data file.\n");
