@@ -18,11 +18,11 @@ HeadlessEngine::~HeadlessEngine() {
     g_onlineService = nullptr;
 }
 
-SteamWorkshop* HeadlessEngine::Start() {
+SteamWorkshop* HeadlessEngine::Start(std::string& why) {
     g_countsPerMillisecond = PerformanceCounter::GetFrequency() / 1000;
     m_service = new OnlineServiceSteam;
     g_onlineService = m_service;
-    if (!m_service->TryInit())
+    if (!m_service->TryInit(&why))
         return nullptr;
     m_nextTick = std::chrono::steady_clock::now();
     return &m_service->GetWorkshop();

@@ -2,9 +2,9 @@
 // without the toolkit, the window system or any message box.
 //
 // Start creates the Steam service (g_onlineService) and starts its session; when the Steam client
-// cannot be reached it returns null and shows nothing. Each Tick runs the service's callback
-// dispatch and then waits until the next engine tick is due (120 a second). The destructor shuts
-// the service down.
+// cannot be reached it returns null with the platform's reason and shows nothing. Each Tick runs
+// the service's callback dispatch and then waits until the next engine tick is due (120 a second).
+// The destructor shuts the service down.
 #pragma once
 
 #include "uploader/CommandLineEngine.h"
@@ -20,7 +20,7 @@ public:
     HeadlessEngine(const HeadlessEngine&) = delete;
     HeadlessEngine& operator=(const HeadlessEngine&) = delete;
 
-    SteamWorkshop* Start() override;
+    SteamWorkshop* Start(std::string& why) override;
     void Tick() override;
 
 private:

@@ -1,16 +1,19 @@
 // CommandLineEngine: what the command line needs of the engine, provided by the program's entry.
 //
 // Start brings up the online service without any user interface and returns its Workshop, or
-// null when the platform cannot be reached (nothing is shown; the caller reports it). Tick runs
-// one engine tick, in which the platform's answers arrive, and then waits for the next one.
+// null, with the platform's reason in why, when the platform cannot be reached (nothing is shown;
+// the caller reports it). Tick runs one engine tick, in which the platform's answers arrive, and
+// then waits for the next one.
 #pragma once
+
+#include <string>
 
 class SteamWorkshop;
 
 class CommandLineEngine {
 public:
     virtual ~CommandLineEngine() = default;
-    virtual SteamWorkshop* Start() = 0;
+    virtual SteamWorkshop* Start(std::string& why) = 0;
     virtual void Tick() = 0;
 };
 

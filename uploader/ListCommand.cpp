@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/steam/FormatSteamError.h"
+#include "engine/steam/OnlineServiceSteam.h"
 #include "engine/steam/SteamWorkshop.h"
 #include "engine/steam/SteamWorkshopItem.h"
 
@@ -50,9 +51,10 @@ int ListCommand::Run(const std::vector<std::string>& words) {
         }
         limit = seconds;
     }
-    SteamWorkshop* workshop = m_engine.Start();
+    std::string why;
+    SteamWorkshop* workshop = m_engine.Start(why);
     if (!workshop) {
-        m_err << "Could not initialize steam.  Make sure the steam client is running.\n";
+        m_err << OnlineServiceSteam::GetInitFailureText(why) << "\n";
         return kStatusPlatformUnreachable;
     }
     workshop->m_authoredItemsChanged.Connect(this, MakeDelegate<&ListCommand::OnListed>(this));

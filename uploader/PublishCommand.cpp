@@ -3,6 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Paths.h"
 #include "engine/steam/FormatSteamError.h"
+#include "engine/steam/OnlineServiceSteam.h"
 #include "engine/steam/SteamResultText.h"
 #include "engine/steam/SteamWorkshop.h"
 #include "engine/steam/SteamWorkshopItem.h"
@@ -24,10 +25,10 @@ int PublishCommand::Run() {
     const bool createsItem = m_arguments.publishedFileId == 0;
     if (auto problem = CheckItemFields(m_arguments.fields, createsItem))
         return Finish(kStatusBadInput, problem->message);
-    SteamWorkshop* workshop = m_engine.Start();
+    std::string why;
+    SteamWorkshop* workshop = m_engine.Start(why);
     if (!workshop)
-        return Finish(kStatusPlatformUnreachable,
-                      "Could not initialize steam.  Make sure the steam client is running.");
+        return Finish(kStatusPlatformUnreachable, OnlineServiceSteam::GetInitFailureText(why));
     if (m_arguments.appId && *m_arguments.appId != workshop->GetAppId())
         return Finish(kStatusBadInput, Format("%s: \"appid\" is %u, but this game's app id is %u (from SteamAppId or "
                                               "steam_appid.txt); nothing was published.",

@@ -40,13 +40,17 @@ OnlineServiceSteam::~OnlineServiceSteam() {
 void OnlineServiceSteam::Init() {
     std::string why;
     if (!TryInit(&why)) {
-        std::string text = "Could not initialize steam.  Make sure the steam client is running.";
-        if (!why.empty())
-            text += "\n\n" + why;
-        MessageBox::Show(text, "Error", MessageBoxButtons::Ok);
+        MessageBox::Show(GetInitFailureText(why), "Error", MessageBoxButtons::Ok);
         // Nothing else may run: no shut-down sequence, no saving, no core dump.
         std::_Exit(EXIT_FAILURE);
     }
+}
+
+std::string OnlineServiceSteam::GetInitFailureText(const std::string& why) {
+    std::string text = "Could not initialize steam.  Make sure the steam client is running.";
+    if (!why.empty())
+        text += "\n\n" + why;
+    return text;
 }
 
 bool OnlineServiceSteam::TryInit(std::string* why) {

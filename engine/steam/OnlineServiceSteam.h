@@ -46,6 +46,9 @@ public:
     // client cannot be reached (for callers without a user interface, which report it themselves);
     // the platform's reason then goes into `why` when it is given.
     bool TryInit(std::string* why = nullptr);
+    // What the user is told when the Steam client cannot be reached: one sentence, then the
+    // platform's reason (from TryInit) after a blank line when there is one.
+    static std::string GetInitFailureText(const std::string& why);
     void Shutdown() override {}
     bool JoinLobby(const std::shared_ptr<LobbyData>& lobby) override;
     bool RequestLobbyList() override;

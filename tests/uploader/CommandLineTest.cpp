@@ -368,7 +368,10 @@ TEST_F(CommandLineTest, APlatformThatCannotBeReachedEndsWithStatusFourAndNoBox) 
          {std::vector<std::string>{"list"}, std::vector<std::string>{"publish", Write("item.vdf", kNewItemFile)}}) {
         Outcome run = Uploader(arguments, {{"SteamAppId", ""}});
         EXPECT_EQ(run.status, 4) << arguments[0];
-        EXPECT_NE(run.err.find("Could not initialize steam."), std::string::npos) << run.err;
+        // The sentence the window's box shows, then the platform's reason, as in the box.
+        EXPECT_NE(run.err.find("Could not initialize steam.  Make sure the steam client is running.\n\nno app id: "),
+                  std::string::npos)
+            << run.err;
     }
 }
 
