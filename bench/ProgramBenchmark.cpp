@@ -15,8 +15,8 @@
 //       the window manager). With BENCH_SCREENSHOT set to a file name, the window and its
 //       progress view are saved there as a PNG once a third of the map is uploaded.
 //   bench_program prepare <folder> [items]
-//       only the environment (folder/work with xrc and def, folder/steam-data seeded, folder/tmp),
-//       for timing the program's own executable
+//       only the environment (folder/publisher with xrc and def, folder/steam-data seeded,
+//       folder/tmp), for timing the program's own executable
 // Needs an X display. The repository is found through TESSEL_SOURCE_DIR, else the working
 // directory. Temporary files live under $TMPDIR (else /tmp) and are removed at the end.
 #include "app/EngineLifetime.h"
@@ -159,8 +159,8 @@ void SeedItems(const std::string& dataDirectory, int count) {
     }
 }
 
-// Readies the sandbox for a program run (its work folder the working directory, its tmp folder
-// the temporary directory), signs in the default account and seeds `items` items.
+// Readies the sandbox for a program run (its publisher folder the working directory, its tmp
+// folder the temporary directory), signs in the default account and seeds `items` items.
 void Prepare(WorkshopSandbox& sandbox, int items) {
     if (!sandbox.IsReady())
         Fail("cannot create the run's folder");
@@ -528,8 +528,8 @@ int RunPublish(int mebibytes, int items) {
 int RunPrepare(const fs::path& folder, int items) {
     WorkshopSandbox sandbox(folder, WorkshopSandbox::kNoApp);
     Prepare(sandbox, items);
-    std::printf("prepared %s: work/ (working directory), steam-data/ (%d items), tmp/\n", sandbox.GetRoot().c_str(),
-                items);
+    std::printf("prepared %s: publisher/ (working directory), steam-data/ (%d items), tmp/\n",
+                sandbox.GetRoot().c_str(), items);
     return EXIT_SUCCESS;
 }
 

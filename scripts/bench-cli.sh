@@ -23,8 +23,8 @@ admin=$PWD/$build/platform/steam/brix-steam
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/bench-cli-XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
-mkdir -p "$scratch/work/maps" "$scratch/tmp" "$scratch/copies"
-cd "$scratch/work"
+mkdir -p "$scratch/publisher/maps" "$scratch/tmp" "$scratch/copies"
+cd "$scratch/publisher"
 export BRIX_STEAM_DATA_DIR=$scratch/steam-data TMPDIR=$scratch/tmp SteamAppId=480
 unset DISPLAY WAYLAND_DISPLAY BRIX_STEAM_FAULTS BRIX_STEAM_ACCOUNT
 "$admin" ensure-default --persona Bench >/dev/null

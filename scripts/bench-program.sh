@@ -58,7 +58,7 @@ run_program_idle() {
   scratch=$(mktemp -d "${TMPDIR:-/tmp}/bench-program-real-XXXXXX")
   "$bench" prepare "$scratch" "$items" >/dev/null
   (
-    cd "$scratch/work"
+    cd "$scratch/publisher"
     TMPDIR=$scratch/tmp BRIX_STEAM_DATA_DIR=$scratch/steam-data \
       exec /usr/bin/time -v -o "$scratch/time.txt" "$program" >"$scratch/program.log" 2>&1
   ) &

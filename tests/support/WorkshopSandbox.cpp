@@ -40,7 +40,7 @@ WorkshopSandbox::WorkshopSandbox(const fs::path& root, AppId_t app) {
 void WorkshopSandbox::Create(const fs::path& root, AppId_t app) {
     m_root = root.string();
     m_dataDirectory = m_root + "/steam-data";
-    fs::create_directories(m_root + "/work");
+    fs::create_directories(m_root + "/publisher");
     for (const char* variable : kClientVariables) {
         unsetenv(variable);
     }
@@ -111,10 +111,10 @@ bool WorkshopSandbox::PrepareProgram() {
     if (!IsReady() || !fs::is_directory(source / "xrc")) {
         return false;
     }
-    const fs::path work = m_root + "/work";
-    fs::create_directory_symlink(source / "xrc", work / "xrc", error);
+    const fs::path publisher = m_root + "/publisher";
+    fs::create_directory_symlink(source / "xrc", publisher / "xrc", error);
     if (!error) {
-        fs::create_directory_symlink(source / "def", work / "def", error);
+        fs::create_directory_symlink(source / "def", publisher / "def", error);
     }
     if (!error) {
         fs::create_directories(m_root + "/tmp", error);
@@ -126,7 +126,7 @@ bool WorkshopSandbox::PrepareProgram() {
         m_previousTemporaryDirectory = temporary;
     }
     m_previousWorkingDirectory = fs::current_path();
-    fs::current_path(work);
+    fs::current_path(publisher);
     setenv("TMPDIR", (m_root + "/tmp").c_str(), 1);
     return true;
 }

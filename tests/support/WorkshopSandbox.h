@@ -1,11 +1,12 @@
 // WorkshopSandbox: a fresh local Workshop (the local Steam client) for one test or benchmark run.
 //
-// The sandbox is a folder of its own: "steam-data" holds the local client's store and "work"
-// the files a test makes to publish. While the sandbox exists this process's environment points
-// the local client at it (BRIX_STEAM_DATA_DIR), with no account chosen and no faults queued, and
-// SteamAppId set to the given app (unset for none). The store holds no account until one is
-// added. For a run of the whole program, PrepareProgram makes "work" the working directory with
-// the repository's "xrc" and "def" in it, and the sandbox's "tmp" the temporary directory.
+// The sandbox is a folder of its own: "steam-data" holds the local client's store and
+// "publisher" the files a test makes to publish. While the sandbox exists this process's
+// environment points the local client at it (BRIX_STEAM_DATA_DIR), with no account chosen and no
+// faults queued, and SteamAppId set to the given app (unset for none). The store holds no account
+// until one is added. For a run of the whole program, PrepareProgram makes "publisher" the
+// working directory with the repository's "xrc" and "def" in it, and the sandbox's "tmp" the
+// temporary directory.
 //
 // Destroying the sandbox shuts down a Steam session still running, drops queued faults, clears
 // the variables, returns to the previous working directory and removes the folder (unless it
@@ -36,7 +37,7 @@ public:
     bool IsReady() const { return !m_root.empty(); }
     const std::string& GetRoot() const { return m_root; }
     const std::string& GetDataDirectory() const { return m_dataDirectory; }
-    std::string WorkPath(const std::string& relative) const { return m_root + "/work/" + relative; }
+    std::string WorkPath(const std::string& relative) const { return m_root + "/publisher/" + relative; }
 
     // Sets up an account, signed in; the first one is the default account.
     bool AddAccount(AccountID_t account, const std::string& persona) const;
@@ -44,7 +45,7 @@ public:
     // output is given, what it printed.
     int Admin(const std::vector<std::string>& words, std::string* output = nullptr) const;
 
-    // A file of size bytes under "work", its folders made as needed: the letters a to z over
+    // A file of size bytes under "publisher", its folders made as needed: the letters a to z over
     // and over, or fill repeated. A name ending in ".png" starts with the PNG signature (when
     // there is room for it), so it passes as a preview image. Returns its path.
     std::string MakeFile(const std::string& relative, std::size_t size) const;

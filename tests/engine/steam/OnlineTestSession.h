@@ -51,7 +51,7 @@ protected:
     bool TickUntil(const std::function<bool()>& done);
     void Tick(int count);
 
-    // A file of `size` bytes at the path under the work folder; returns the full path.
+    // A file of `size` bytes at the path under the sandbox's "publisher" folder; returns its path.
     std::string MakeFile(const std::string& relative, std::size_t size) const {
         return m_sandbox.MakeFile(relative, size);
     }

@@ -39,7 +39,7 @@ protected:
     // Runs callbacks `runs` times.
     void Pump(int runs);
 
-    // A file of `size` bytes under the work folder; returns its path.
+    // A file of `size` bytes under the sandbox's "publisher" folder; returns its path.
     std::string MakeFile(const std::string& relative, std::size_t size) const {
         return m_sandbox.MakeFile(relative, size);
     }
