@@ -9,13 +9,20 @@
 #include <wx/init.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 
 namespace {
 bool s_programStartedInThisProcess = false;
+
+WorkshopSandbox SandboxOfThisRun() {
+    if (const char* shared = std::getenv(ProgramFixture::kSharedSandboxVariable))
+        return WorkshopSandbox(shared, WorkshopSandbox::kNoApp);
+    return WorkshopSandbox();
+}
 }  // namespace
 
-ProgramFixture::ProgramFixture() = default;
+ProgramFixture::ProgramFixture() : m_workshop(SandboxOfThisRun()) {}
 
 void ProgramFixture::SetUp() {
     PrepareEnvironment();

@@ -5,7 +5,8 @@
 // directory of its own for the local Steam client with the default account signed in, a private
 // temporary directory, and intercepted message boxes. The toolkit and the engine systems come up
 // once per process, so each test must run in a process of its own (ctest runs them that way);
-// a second test in the same process is skipped.
+// a second test in the same process is skipped. A test can run a first run of the program in a
+// second process in its own folders (kSharedSandboxVariable), then start the program itself.
 #pragma once
 
 #include "engine/base/LogCapture.h"
@@ -21,6 +22,11 @@
 class WxWorkshopUploaderFrame;
 
 class ProgramFixture : public ::testing::Test {
+public:
+    // Set for a test run in a second process that works in the folders of the test that started
+    // it (a restart test's first run of the program): that test's sandbox, used and kept.
+    static constexpr const char* kSharedSandboxVariable = "TESSEL_PROGRAM_SANDBOX";
+
 protected:
     ProgramFixture();
 

@@ -112,9 +112,15 @@ bool WorkshopSandbox::PrepareProgram() {
         return false;
     }
     const fs::path publisher = m_root + "/publisher";
-    fs::create_directory_symlink(source / "xrc", publisher / "xrc", error);
+    // A kept sandbox readied before (by an earlier run of the program) has its links already.
+    const auto link = [&](const char* name) {
+        std::error_code noLink;
+        if (fs::read_symlink(publisher / name, noLink) != source / name)
+            fs::create_directory_symlink(source / name, publisher / name, error);
+    };
+    link("xrc");
     if (!error) {
-        fs::create_directory_symlink(source / "def", publisher / "def", error);
+        link("def");
     }
     if (!error) {
         fs::create_directories(m_root + "/tmp", error);

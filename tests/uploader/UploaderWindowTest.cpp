@@ -9,6 +9,7 @@
 #include "platform/steam/WorkshopStore.h"
 #include "steam/steam_api.h"
 #include "tests/app/ProgramFixture.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/uploader/UploaderWindowControls.h"
 #include "uploader/UploadFolder.h"
 #include "uploader/UploaderData.h"
@@ -21,8 +22,11 @@
 
 #include <sys/stat.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 
 namespace fs = std::filesystem;
 
@@ -631,4 +635,55 @@ TEST_F(UploadProgressTest, RemembersTheNewItemsPathsAtOnceBesideAnotherWindowsLi
     EXPECT_EQ(saved[id].previewImageFilePath, WorkPath("maps/preview.png"));
     ASSERT_EQ(saved.count(77), 1u);
     EXPECT_EQ(saved[77].mapFilePath, "/other/a.map");
+}
+
+// A restart: the program's first run publishes a new item in a second process, which is then
+// killed as a crash would end it; this process starts the program again in the same folders.
+namespace {
+class UploaderRestartTest : public UploadProgressTest {
+protected:
+    static bool IsFirstRun() { return std::getenv(kSharedSandboxVariable) != nullptr; }
+    void SetUp() override {
+        if (IsFirstRun())
+            UploadProgressTest::SetUp();
+        else
+            PrepareEnvironment();
+    }
+    void StartAgain() {
+        StartProgram();
+        m_frame = GetFrame();
+        ASSERT_NE(m_frame, nullptr);
+        m_ui = UploaderWindowControls(m_frame);
+        ASSERT_TRUE(RunUntil([] { return g_onlineServiceSteam != nullptr; }));
+    }
+};
+}  // namespace
+
+TEST_F(UploaderRestartTest, FirstRun) {
+    if (!IsFirstRun())
+        GTEST_SKIP() << "the first run of UploaderRestartTest.RemembersANewItemAndItsVersionAcrossARestart";
+    const PublishedFileId_t id = Publish("Castle");
+    std::cout << "published " << id << std::endl;
+    // Only what was saved at once survives: no close, no tear-down.
+    raise(SIGKILL);
+}
+
+TEST_F(UploaderRestartTest, RemembersANewItemAndItsVersionAcrossARestart) {
+    ChildProcess firstRun({"/proc/self/exe", "--gtest_filter=UploaderRestartTest.FirstRun"},
+                          {{kSharedSandboxVariable, m_workshop.GetRoot()}}, [] {});
+    const std::string id = firstRun.WaitForLine("published ");
+    ASSERT_FALSE(id.empty());
+    ASSERT_EQ(firstRun.Wait(), 128 + SIGKILL);
+
+    StartAgain();
+    ASSERT_TRUE(RunUntil([this] { return m_ui.m_workshopItemList->GetCount() == 2; }));
+    EXPECT_EQ(ListLabel(1), "Castle  (" + id + ")");
+    SelectRow(1);
+    EXPECT_EQ(m_ui.m_mapFilePath->GetTextCtrlValue(), WorkPath("maps/level.map"));
+    EXPECT_EQ(m_ui.m_previewImageFilePath->GetTextCtrlValue(), WorkPath("maps/preview.png"));
+    ASSERT_TRUE(m_ui.m_changeNoteText->IsThisEnabled());
+    Type(m_ui.m_changeNoteText, "After the restart.");
+    ClickUpload();
+    ASSERT_TRUE(WaitWhileBusy());
+    EXPECT_EQ(Label("publishedText"), "Published Castle (version 2)");
 }
