@@ -140,7 +140,7 @@ void ItemPublisher::OnLateUpdate(SteamWorkshopItem& item, int result) {
     std::shared_ptr<SteamWorkshopItem> keepAlive = std::move(m_abandoned);
     // Only the program's own upload folder is emptied, never a content folder the user gave.
     if (result == kResultOk)
-        UploadFolder::Empty(item.m_details.m_nPublishedFileId);
+        m_cleaner.Empty(item.m_details.m_nPublishedFileId);
     m_lateFinished.Raise(item, result);
 }
 
@@ -206,7 +206,7 @@ void ItemPublisher::OnCopyEnded(MapCopy::State state) {
             SubmitToPlatform(*m_item, m_copy.GetFolder());
             return;
         case MapCopy::State::Cancelled:
-            UploadFolder::Empty(m_item->m_details.m_nPublishedFileId);
+            m_cleaner.Empty(m_item->m_details.m_nPublishedFileId);
             Finish(Failure(PublishResult::Cancelled, "Upload Cancelled",
                            "The upload was cancelled while the map was being copied. Nothing was submitted."));
             return;
@@ -235,7 +235,7 @@ void ItemPublisher::OnItemUpdated(SteamWorkshopItem& item, int result) {
         return;
     }
     if (CopiesMap())
-        UploadFolder::Empty(item.m_details.m_nPublishedFileId);
+        m_cleaner.Empty(item.m_details.m_nPublishedFileId);
     m_stage = PublishStage::ReadingDetails;
     item.m_detailsReceived.Connect(this, MakeDelegate<&ItemPublisher::OnDetailsReceived>(this));
 }

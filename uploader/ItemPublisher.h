@@ -27,6 +27,7 @@
 #include "uploader/ItemFields.h"
 #include "uploader/MapCopy.h"
 #include "uploader/PublishOutcome.h"
+#include "uploader/UploadFolderCleaner.h"
 
 #include <chrono>
 #include <cstdint>
@@ -118,4 +119,5 @@ private:
     // The item whose update was left behind by StopWaiting, until its late answer.
     std::shared_ptr<SteamWorkshopItem> m_abandoned;
     std::optional<uint64_t> m_version;  // of the update being submitted
+    UploadFolderCleaner m_cleaner;
 };

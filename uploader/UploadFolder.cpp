@@ -4,6 +4,9 @@
 #include "platform/os/FileCopy.h"
 #include "platform/os/TemporaryDirectory.h"
 
+#include <unistd.h>
+
+#include <atomic>
 #include <string>
 
 namespace {
@@ -42,9 +45,20 @@ std::string UploadFolder::PrepareWithMap(uint64_t publishedFileId, const std::st
     return folder;
 }
 
-bool UploadFolder::Empty(uint64_t publishedFileId) {
-    const DirectoryHandle item = OpenUploads().OpenOrCreateChild(std::to_string(publishedFileId));
-    return item.IsOpen() && item.RemoveContents();
+std::string UploadFolder::MoveContentAside(uint64_t publishedFileId) {
+    static std::atomic<unsigned> s_moved{0};
+    const DirectoryHandle uploads = OpenUploads();
+    const std::string item = std::to_string(publishedFileId);
+    // Unique among the windows and command lines that may share the uploads folder.
+    const std::string aside = ".removing-" + item + "-" + std::to_string(getpid()) + "-" + std::to_string(++s_moved);
+    if (!uploads.RenameChild(item, aside))
+        return {};
+    uploads.OpenOrCreateChild(item);
+    return aside;
+}
+
+bool UploadFolder::RemoveAside(const std::string& name) {
+    return OpenUploads().RemoveChild(name);
 }
 
 bool UploadFolder::EmptyAll() {

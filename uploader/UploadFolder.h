@@ -24,9 +24,14 @@ public:
     static std::string PrepareWithMap(uint64_t publishedFileId, const std::string& mapPath,
                                       const FileCopyControl& control = {});
 
-    // Empties the item's folder once the platform has taken its content, so a copy of a large
-    // map does not stay behind. False when something could not be removed.
-    static bool Empty(uint64_t publishedFileId);
-    // Empties every item's folder: copies left by a run that ended without emptying them.
+    // Empties the item's folder at once by moving its content aside (a rename beside it), and
+    // returns the name it was moved to, for RemoveAside; empty when there was nothing to move or
+    // it could not be moved. Removing a map of gigabytes takes the file system a second or more,
+    // so the removal is a step of its own (UploadFolderCleaner runs it on another thread).
+    static std::string MoveContentAside(uint64_t publishedFileId);
+    // Removes what MoveContentAside moved. False when something could not be removed.
+    static bool RemoveAside(const std::string& name);
+    // Empties every item's folder and removes what was moved aside: copies left by a run that
+    // ended without removing them.
     static bool EmptyAll();
 };

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <string_view>
 #include <utility>
 
@@ -69,4 +70,13 @@ bool DirectoryHandle::RemoveContents() const {
     }
     closedir(listing);
     return removedAll;
+}
+
+bool DirectoryHandle::RemoveChild(const std::string& name) const {
+    const DirectoryHandle child = OpenChild(name.c_str());
+    return child.IsOpen() && child.RemoveContents() && unlinkat(m_descriptor, name.c_str(), AT_REMOVEDIR) == 0;
+}
+
+bool DirectoryHandle::RenameChild(const std::string& from, const std::string& to) const {
+    return m_descriptor >= 0 && renameat2(m_descriptor, from.c_str(), m_descriptor, to.c_str(), RENAME_NOREPLACE) == 0;
 }

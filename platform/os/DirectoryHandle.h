@@ -29,6 +29,11 @@ public:
     // Removes everything inside, descending into subdirectories without following links (a link
     // is removed, never what it points to). False when something could not be removed.
     bool RemoveContents() const;
+    // Removes the directory name inside this one with everything in it (see RemoveContents).
+    bool RemoveChild(const std::string& name) const;
+    // Gives the entry from the name to, in this directory. False when from is missing or an entry
+    // named to exists already (it is never replaced).
+    bool RenameChild(const std::string& from, const std::string& to) const;
 
 private:
     explicit DirectoryHandle(int descriptor) : m_descriptor(descriptor) {}

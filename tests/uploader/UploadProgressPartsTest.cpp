@@ -2,6 +2,7 @@
 #include "uploader/MapCopy.h"
 #include "uploader/ProgressRate.h"
 #include "uploader/UploadFolder.h"
+#include "uploader/UploadFolderCleaner.h"
 
 #include "tests/support/ScratchDirectory.h"
 
@@ -9,7 +10,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -59,12 +62,21 @@ TEST_F(MapCopyTest, AMissingMapFails) {
     EXPECT_EQ(copy.GetBytesTotal(), 0u);
 }
 
-TEST_F(MapCopyTest, EmptyRemovesTheCopyOnceTaken) {
+TEST_F(MapCopyTest, TheCleanerEmptiesTheFolderAtOnceAndRemovesTheCopyBesideTheCaller) {
     MapCopy copy;
     copy.Start(7, MakeMap(100));
     ASSERT_EQ(Finish(copy), MapCopy::State::Copied);
-    EXPECT_TRUE(UploadFolder::Empty(7));
-    EXPECT_TRUE(fs::is_empty(UploadFolder::GetPath(7)));
+    const fs::path uploads = fs::path(UploadFolder::GetPath(7)).parent_path().parent_path();
+    UploadFolderCleaner cleaner;
+    cleaner.Empty(7);
+    EXPECT_TRUE(fs::is_empty(UploadFolder::GetPath(7))) << "empty when Empty returns";
+    cleaner.Empty(7);
+    cleaner.Empty(8);  // no folder yet: nothing to move
+    EXPECT_TRUE(cleaner.Wait());
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(uploads))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"7"}) << "what was moved aside is gone";
 }
 
 TEST(ProgressRateTest, MeasuresOverTheLastSecondsAndStartsAgainWhenBytesFall) {

@@ -51,3 +51,24 @@ TEST(DirectoryHandleTest, RemovesEverythingInsideButNotWhatLinksPointTo) {
     EXPECT_TRUE(item.RemoveContents()) << "an empty directory";
     EXPECT_FALSE(DirectoryHandle().RemoveContents()) << "nothing open";
 }
+
+TEST(DirectoryHandleTest, RenamesAChildWithoutReplacingAndRemovesAChildWhole) {
+    ScratchDirectory scratch;
+    for (const char* folder : {"item", "taken", "outside"})
+        fs::create_directory(scratch.Path(folder));
+    scratch.WriteFile("item/level.map", "1");
+    scratch.WriteFile("taken/kept.map", "2");
+    scratch.WriteFile("outside/precious.txt", "keep");
+    fs::create_directory_symlink(scratch.Path("outside"), scratch.Path("item/link"));
+    const DirectoryHandle root = DirectoryHandle::Open(scratch.Path());
+
+    EXPECT_FALSE(root.RenameChild("item", "taken")) << "an existing entry is never replaced";
+    EXPECT_FALSE(root.RenameChild("missing", "aside"));
+    ASSERT_TRUE(root.RenameChild("item", "aside"));
+    EXPECT_EQ(ScratchDirectory::ReadFile(scratch.Path("aside/level.map")), "1");
+
+    EXPECT_TRUE(root.RemoveChild("aside"));
+    EXPECT_FALSE(fs::exists(scratch.Path("aside")));
+    EXPECT_EQ(ScratchDirectory::ReadFile(scratch.Path("outside/precious.txt")), "keep");
+    EXPECT_FALSE(root.RemoveChild("aside")) << "already gone";
+}
