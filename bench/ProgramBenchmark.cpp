@@ -38,6 +38,7 @@
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/gauge.h>
+#include <wx/image.h>
 #include <wx/init.h>
 
 #include <fcntl.h>
@@ -349,6 +350,19 @@ int RunStartup(int items) {
 }
 
 // A file of `bytes` pseudo-random bytes (so no layer can shortcut zeros or repeats).
+// A real picture (the window shows it as the preview's thumbnail): a sky over a field.
+void WritePreviewPicture(const fs::path& path) {
+    wxImage picture(640, 360);
+    for (int y = 0; y < picture.GetHeight(); ++y) {
+        const bool sky = y < picture.GetHeight() * 2 / 3;
+        const auto shade = static_cast<unsigned char>(255 * y / picture.GetHeight());
+        for (int x = 0; x < picture.GetWidth(); ++x)
+            picture.SetRGB(x, y, sky ? 90 : 60, sky ? 140 + shade / 4 : 120 + shade / 8, sky ? 230 : 50);
+    }
+    if (!picture.SaveFile(path.string(), wxBITMAP_TYPE_PNG))
+        Fail("could not write the preview " + path.string());
+}
+
 void WriteRandomFile(const fs::path& path, uint64_t bytes) {
     int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
@@ -435,13 +449,11 @@ int RunPublish(int mebibytes, int items) {
     const fs::path preview = root / "maps" / "preview.png";
     const uint64_t mapBytes = static_cast<uint64_t>(mebibytes) << 20;
     WriteRandomFile(map, mapBytes);
-    WriteRandomFile(preview, 64 * 1024);
-    // The preview must start as a PNG does; what follows is not looked at.
-    std::fstream(preview, std::ios::in | std::ios::out | std::ios::binary).write("\x89PNG\r\n\x1a\n", 8);
 
     const CpTiming cpBefore = TimeCpTwice(map, root);
 
     ProgramRun program;
+    WritePreviewPicture(preview);
     WxWorkshopUploaderFrame& frame = program.Frame();
     UploaderWindowControls controls(&frame);
     RunUntil([] { return g_onlineServiceSteam != nullptr; }, "the online service");
