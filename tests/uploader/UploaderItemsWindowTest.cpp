@@ -9,9 +9,8 @@
 #include "platform/steam/Store.h"
 #include "platform/steam/WorkshopStore.h"
 #include "steam/steam_api.h"
-#include "tests/app/ProgramFixture.h"
 #include "tests/support/ChildProcess.h"
-#include "tests/uploader/UploaderWindowControls.h"
+#include "tests/uploader/UploaderWindowFixture.h"
 #include "uploader/WxWorkshopUploaderFrame.h"
 
 #include <wx/image.h>
@@ -25,36 +24,11 @@
 #include <regex>
 
 namespace {
-constexpr AppId_t kAppId = 480;
-
-class UploaderItemsWindowTest : public ProgramFixture {
+class UploaderItemsWindowTest : public UploaderWindowFixture {
 protected:
-    void SetUp() override {
-        ProgramFixture::SetUp();
-        m_frame = GetFrame();
-        ASSERT_NE(m_frame, nullptr);
-        m_ui = UploaderWindowControls(m_frame);
-        ASSERT_TRUE(RunUntil([] { return g_onlineServiceSteam != nullptr; }));
-    }
-
     template <class Control>
     Control* Find(const char* name) const {
         return dynamic_cast<Control*>(m_frame->FindWindow(XRCID(name)));
-    }
-    void SelectRow(int row) {
-        m_ui.m_workshopItemList->SetSelection(row);
-        wxCommandEvent event(wxEVT_LISTBOX, m_ui.m_workshopItemList->GetId());
-        event.SetInt(row);
-        event.SetEventObject(m_ui.m_workshopItemList);
-        m_ui.m_workshopItemList->ProcessWindowEvent(event);
-    }
-    static void Type(wxTextCtrl* field, const std::string& text) { field->SetValue(wxString::FromUTF8(text)); }
-    static void TypePath(wxFilePickerCtrl* picker, const std::string& path) { Type(picker->GetTextCtrl(), path); }
-    static void Click(wxButton* button) {
-        ASSERT_NE(button, nullptr);
-        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-        click.SetEventObject(button);
-        button->ProcessWindowEvent(click);
     }
     void Press(int keyCode) {
         wxKeyEvent key(wxEVT_CHAR_HOOK);
@@ -63,8 +37,8 @@ protected:
         m_frame->ProcessWindowEvent(key);
     }
     bool UploadAndWait() {
-        Click(m_ui.m_uploadButton);
-        return RunUntil([this] { return !m_frame->IsBusy(); });
+        ClickUpload();
+        return WaitWhileBusy();
     }
 
     void FillNewItem(const std::string& title) {
@@ -81,26 +55,15 @@ protected:
         return items.empty() ? 0 : items.back()->m_details.m_nPublishedFileId;
     }
 
-    static SteamWorkshop& Workshop() { return g_onlineServiceSteam->GetWorkshop(); }
     std::vector<steamlocal::ItemRecord> StoredItems() {
         steamlocal::Store store;
         EXPECT_TRUE(store.Open(std::getenv("BRIX_STEAM_DATA_DIR"), false));
         return steamlocal::WorkshopStore(store).ItemsOfApp(kAppId);
     }
-    std::optional<steamlocal::ItemRecord> StoredItem(PublishedFileId_t id) {
-        steamlocal::Store store;
-        EXPECT_TRUE(store.Open(std::getenv("BRIX_STEAM_DATA_DIR"), false));
-        return steamlocal::WorkshopStore(store).Find(id);
-    }
-    const std::vector<MessageBox::Request>& Boxes() const { return m_messageBoxes->GetRequests(); }
-    std::string ListLabel(int row) const { return m_ui.ListRowText(row); }
     std::string Label(const char* name) const { return std::string(Find<wxStaticText>(name)->GetLabel().utf8_str()); }
     static bool Contains(const std::string& text, const std::string& part) {
         return text.find(part) != std::string::npos;
     }
-
-    WxWorkshopUploaderFrame* m_frame = nullptr;
-    UploaderWindowControls m_ui;
 };
 
 // What a new user tried: each wrong input is caught before the item is created, with a message

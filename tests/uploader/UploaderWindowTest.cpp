@@ -8,9 +8,8 @@
 #include "platform/steam/Store.h"
 #include "platform/steam/WorkshopStore.h"
 #include "steam/steam_api.h"
-#include "tests/app/ProgramFixture.h"
 #include "tests/support/ChildProcess.h"
-#include "tests/uploader/UploaderWindowControls.h"
+#include "tests/uploader/UploaderWindowFixture.h"
 #include "uploader/UploadFolder.h"
 #include "uploader/UploaderData.h"
 #include "uploader/WxWorkshopUploaderFrame.h"
@@ -31,37 +30,9 @@
 namespace fs = std::filesystem;
 
 namespace {
-constexpr AppId_t kAppId = 480;
-
-class UploaderWindowTest : public ProgramFixture {
+class UploaderWindowTest : public UploaderWindowFixture {
 protected:
-    void SetUp() override {
-        ProgramFixture::SetUp();
-        m_frame = GetFrame();
-        ASSERT_NE(m_frame, nullptr);
-        m_ui = UploaderWindowControls(m_frame);
-        ASSERT_TRUE(RunUntil([] { return g_onlineServiceSteam != nullptr; }));
-    }
-
-    // What a user does, through the events the controls raise themselves.
-    void SelectRow(int row) {
-        m_ui.m_workshopItemList->SetSelection(row);
-        wxCommandEvent event(wxEVT_LISTBOX, m_ui.m_workshopItemList->GetId());
-        event.SetInt(row);
-        event.SetEventObject(m_ui.m_workshopItemList);
-        m_ui.m_workshopItemList->ProcessWindowEvent(event);
-    }
-    static void Type(wxTextCtrl* field, const std::string& text) { field->SetValue(wxString::FromUTF8(text)); }
-    static void TypePath(wxFilePickerCtrl* picker, const std::string& path) { Type(picker->GetTextCtrl(), path); }
     void ChooseVisibility(int index) { m_ui.m_visibilityRadioBox->SetSelection(index); }
-    void ClickUpload() {
-        wxCommandEvent click(wxEVT_BUTTON, m_ui.m_uploadButton->GetId());
-        click.SetEventObject(m_ui.m_uploadButton);
-        m_ui.m_uploadButton->ProcessWindowEvent(click);
-    }
-    bool WaitWhileBusy() {
-        return RunUntil([this] { return !m_frame->IsBusy(); });
-    }
 
     void FillNewItem(const std::string& title, const std::string& mapName) {
         SelectRow(0);
@@ -82,17 +53,10 @@ protected:
         return items.empty() ? 0 : items.back()->m_details.m_nPublishedFileId;
     }
 
-    static SteamWorkshop& Workshop() { return g_onlineServiceSteam->GetWorkshop(); }
-
     std::vector<steamlocal::VersionRecord> StoredVersions(PublishedFileId_t id) {
         steamlocal::Store store;
         EXPECT_TRUE(store.Open(std::getenv("BRIX_STEAM_DATA_DIR"), false));
         return steamlocal::WorkshopStore(store).Versions(id);
-    }
-    std::optional<steamlocal::ItemRecord> StoredItem(PublishedFileId_t id) {
-        steamlocal::Store store;
-        EXPECT_TRUE(store.Open(std::getenv("BRIX_STEAM_DATA_DIR"), false));
-        return steamlocal::WorkshopStore(store).Find(id);
     }
     // The names of the files in the item's latest stored content.
     std::vector<std::string> StoredContent(PublishedFileId_t id) {
@@ -104,9 +68,6 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-
-    const std::vector<MessageBox::Request>& Boxes() const { return m_messageBoxes->GetRequests(); }
-    std::string ListLabel(int row) const { return m_ui.ListRowText(row); }
 
     // Saves what the window shows, as a screenshot in "artifacts" beside the test program.
     void SaveScreenshot(const std::string& name) {
@@ -123,9 +84,6 @@ protected:
         target.SelectObject(wxNullBitmap);
         EXPECT_TRUE(picture.SaveFile((directory / name).string(), wxBITMAP_TYPE_PNG));
     }
-
-    WxWorkshopUploaderFrame* m_frame = nullptr;
-    UploaderWindowControls m_ui;
 };
 }  // namespace
 
@@ -437,9 +395,7 @@ protected:
         std::ofstream("BrixWorkshopUploaderData.txt")
             << m_id << " \"" << WritePath("maps/keep.map", 10) << "\" \"" << WritePath("maps/keep.png", 100) << "\"\n";
         StartProgram();
-        m_frame = GetFrame();
-        ASSERT_NE(m_frame, nullptr);
-        m_ui = UploaderWindowControls(m_frame);
+        AttachToWindow();
     }
 
     PublishedFileId_t m_id = 0;
@@ -476,12 +432,6 @@ protected:
     template <class Control>
     static Control* Find(const char* name) {
         return dynamic_cast<Control*>(wxWindow::FindWindowByName(name));
-    }
-    static void Click(wxButton* button) {
-        ASSERT_NE(button, nullptr);
-        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-        click.SetEventObject(button);
-        button->ProcessWindowEvent(click);
     }
     static std::string Label(const char* name) {
         auto* text = Find<wxStaticText>(name);
@@ -651,10 +601,7 @@ protected:
     }
     void StartAgain() {
         StartProgram();
-        m_frame = GetFrame();
-        ASSERT_NE(m_frame, nullptr);
-        m_ui = UploaderWindowControls(m_frame);
-        ASSERT_TRUE(RunUntil([] { return g_onlineServiceSteam != nullptr; }));
+        AttachToWindow();
     }
 };
 }  // namespace
