@@ -1,7 +1,7 @@
 #include "app/CommandLineMode.h"
 
 #include "app/HeadlessEngine.h"
-#include "uploader/UploaderCommandLine.h"
+#include "uploader/commandline/UploaderCommandLine.h"
 
 #include <unistd.h>
 #include <cstdio>

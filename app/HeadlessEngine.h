@@ -7,7 +7,7 @@
 // The destructor shuts the service down.
 #pragma once
 
-#include "uploader/CommandLineEngine.h"
+#include "uploader/commandline/CommandLineEngine.h"
 
 #include <chrono>
 

@@ -5,7 +5,7 @@
 #include "app/CommandLineMode.h"
 #include "app/QuitSignals.h"
 #include "engine/base/Log.h"
-#include "uploader/UploaderCommandLine.h"
+#include "uploader/commandline/UploaderCommandLine.h"
 
 #include <cstdlib>
 

@@ -26,12 +26,12 @@
 #include "engine/steam/SteamWorkshop.h"
 #include "engine/steam/SteamWorkshopItem.h"
 #include "platform/os/MessageBox.h"
-#include "platform/steam/Store.h"
-#include "platform/steam/WorkshopStore.h"
+#include "platform/steam/store/Store.h"
+#include "platform/steam/store/WorkshopStore.h"
 #include "tests/support/WorkshopSandbox.h"
-#include "tests/uploader/UploaderWindowControls.h"
-#include "uploader/WorkshopUploaderTool.h"
-#include "uploader/WxWorkshopUploaderFrame.h"
+#include "tests/uploader/window/UploaderWindowControls.h"
+#include "uploader/window/WorkshopUploaderTool.h"
+#include "uploader/window/WxWorkshopUploaderFrame.h"
 #include "wx/EditorToolRegistry.h"
 
 #include <gtk/gtk.h>

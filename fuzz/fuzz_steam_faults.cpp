@@ -1,8 +1,8 @@
 // fuzz_steam_faults: the fault-control text of BRIX_STEAM_FAULTS and the id parser of the Steam
 // stand-in. A text is taken whole or not at all; ids are positive 32-bit numbers or nothing.
-#include "platform/steam/ClientEnvironment.h"
-#include "platform/steam/FaultControl.h"
-#include "platform/steam/SteamFaults.h"
+#include "platform/steam/client/ClientEnvironment.h"
+#include "platform/steam/faults/FaultControl.h"
+#include "platform/steam/faults/SteamFaults.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -7,7 +7,7 @@
 // entries are formatted as the data file holds them and read back, and every path must come back
 // exactly, every entry under its own id.
 #include "engine/base/LogCapture.h"
-#include "uploader/UploaderData.h"
+#include "uploader/publishing/UploaderData.h"
 
 #include <cstddef>
 #include <cstdint>

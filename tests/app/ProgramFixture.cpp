@@ -2,8 +2,8 @@
 
 #include "app/EngineLifetime.h"
 #include "app/MainLoop.h"
-#include "uploader/WorkshopUploaderTool.h"
-#include "uploader/WxWorkshopUploaderFrame.h"
+#include "uploader/window/WorkshopUploaderTool.h"
+#include "uploader/window/WxWorkshopUploaderFrame.h"
 #include "wx/EditorToolRegistry.h"
 
 #include <wx/init.h>

@@ -10,7 +10,7 @@
 #include "engine/defs/DefSystem.h"
 #include "engine/steam/OnlineService.h"
 #include "tests/app/ProgramFixture.h"
-#include "uploader/WxWorkshopUploaderFrame.h"
+#include "uploader/window/WxWorkshopUploaderFrame.h"
 #include "wx/EditorToolRegistry.h"
 #include "wx/WxWidgetsApp.h"
 

@@ -1,7 +1,7 @@
 #include "tests/support/WorkshopSandbox.h"
 
-#include "platform/steam/SteamFaults.h"
 #include "platform/steam/admin/SteamAdmin.h"
+#include "platform/steam/faults/SteamFaults.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -5,7 +5,7 @@
 #include "engine/steam/JoinService.h"
 #include "engine/steam/LobbyDataSteam.h"
 #include "engine/steam/MultiplayerIDUint64.h"
-#include "platform/steam/SteamFaults.h"
+#include "platform/steam/faults/SteamFaults.h"
 
 namespace {
 class LobbyTest : public OnlineTestSession {

@@ -3,7 +3,7 @@
 
 #include "engine/events/EventReceiver.h"
 #include "engine/steam/SteamWorkshop.h"
-#include "platform/steam/SteamFaults.h"
+#include "platform/steam/faults/SteamFaults.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 // Lobbies between two processes on one machine: the peer hosts; this process lists, joins,
 // chats and sees the game start; invitations; and two members who share a name.
 #include "OnlineTestSession.h"
-#include "platform/steam/SteamIds.h"
+#include "platform/steam/base/SteamIds.h"
 #include "tests/support/ChildProcess.h"
 
 #include "engine/steam/JoinService.h"

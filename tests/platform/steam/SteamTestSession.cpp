@@ -1,7 +1,7 @@
 // SteamTestSession.cpp: the sandbox's accounts and the common request sequences.
-#include "SteamTestSession.h"
+#include "tests/platform/steam/SteamTestSession.h"
 
-#include "AnswerCatcher.h"
+#include "tests/platform/steam/AnswerCatcher.h"
 
 void SteamTestSession::SetUp() {
     ASSERT_TRUE(m_sandbox.IsReady());

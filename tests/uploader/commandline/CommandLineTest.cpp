@@ -1,0 +1,445 @@
+// The command line end to end: the real program run as a child process without a display,
+// against a fresh local Workshop, as a script or build pipeline runs it.
+#include "platform/steam/store/Store.h"
+#include "platform/steam/store/WorkshopStore.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/WorkshopSandbox.h"
+
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr AppId_t kAppId = 480;
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_workshop.IsReady());
+        ASSERT_TRUE(m_workshop.AddAccount(1, "Builder"));
+        ASSERT_TRUE(m_workshop.PrepareProgram());
+    }
+
+    // Runs the program with these arguments, without any display, in the working directory.
+    Outcome Uploader(const std::vector<std::string>& arguments, const ChildProcess::Variables& variables = {}) {
+        std::string errors = m_workshop.WorkPath("stderr.txt");
+        std::vector<std::string> command = {
+            "/bin/sh", "-c", "exec env -u DISPLAY -u WAYLAND_DISPLAY \"$@\" 2>\"$ERRORS\"", "sh", TESSEL_UPLOADER_PATH};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        ChildProcess::Variables all = variables;
+        all.emplace_back("ERRORS", errors);
+        ChildProcess child(command, all, [] {});
+        Outcome run;
+        run.status = child.Wait();
+        run.out = child.GetOutput();
+        run.err = ReadText(errors);
+        return run;
+    }
+
+    static std::string ReadText(const std::string& path) {
+        std::ifstream file(path, std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+    std::string Write(const std::string& name, const std::string& text) {
+        std::string path = m_workshop.WorkPath(name);
+        fs::create_directories(fs::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    std::optional<steamlocal::ItemRecord> StoredItem(PublishedFileId_t id) {
+        steamlocal::Store store;
+        EXPECT_TRUE(store.Open(m_workshop.GetDataDirectory(), false));
+        return steamlocal::WorkshopStore(store).Find(id);
+    }
+    std::vector<steamlocal::VersionRecord> StoredVersions(PublishedFileId_t id) {
+        steamlocal::Store store;
+        EXPECT_TRUE(store.Open(m_workshop.GetDataDirectory(), false));
+        return steamlocal::WorkshopStore(store).Versions(id);
+    }
+    // The files of the item's latest stored content, with their sizes.
+    std::vector<std::string> StoredContent(PublishedFileId_t id) {
+        fs::path target = m_workshop.WorkPath("export-" + std::to_string(id) + "-" + std::to_string(++m_exports));
+        EXPECT_EQ(m_workshop.Admin({"export", std::to_string(id), target.string()}), 0);
+        std::vector<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(target))
+            names.push_back(fs::relative(entry.path(), target).string() + " " +
+                            std::to_string(entry.is_regular_file() ? entry.file_size() : 0));
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    std::vector<PublishedFileId_t> StoredIds() {
+        steamlocal::Store store;
+        EXPECT_TRUE(store.Open(m_workshop.GetDataDirectory(), false));
+        std::vector<PublishedFileId_t> ids;
+        for (const steamlocal::ItemRecord& item : steamlocal::WorkshopStore(store).ItemsOfApp(kAppId))
+            ids.push_back(item.id);
+        return ids;
+    }
+
+    // A new item's files: a content folder with one map, and a preview.
+    void MakeItemFiles() {
+        m_workshop.MakeFile("content/level.map", 5000, 'm');
+        m_workshop.MakeFile("preview.png", 2000, 'p');
+    }
+
+    WorkshopSandbox m_workshop{kAppId};
+    int m_exports = 0;
+};
+
+const char* const kNewItemFile =
+    "\"workshopitem\"\n"
+    "{\n"
+    "\t\"appid\"\t\t\"480\"\n"
+    "\t\"contentfolder\"\t\t\"content\"\n"
+    "\t\"previewfile\"\t\t\"preview.png\"\n"
+    "\t\"visibility\"\t\t\"1\"\n"
+    "\t\"title\"\t\t\"Castle\"\n"
+    "\t\"description\"\t\t\"A castle on a hill.\"\n"
+    "}\n";
+}  // namespace
+
+TEST_F(CommandLineTest, CreatesThenUpdatesTheSameItemThroughADescriptionFile) {
+    MakeItemFiles();
+    std::string file = Write("item.vdf", kNewItemFile);
+
+    Outcome created = Uploader({"publish", file});
+
+    ASSERT_EQ(created.status, 0) << created.err;
+    std::vector<PublishedFileId_t> ids = StoredIds();
+    ASSERT_EQ(ids.size(), 1u);
+    PublishedFileId_t id = ids[0];
+    std::string withId = kNewItemFile;
+    withId.insert(withId.find('{') + 1, "\n\t\"publishedfileid\"\t\t\"" + std::to_string(id) + "\"");
+    EXPECT_EQ(ReadText(file), withId);
+    EXPECT_EQ(created.out, std::to_string(id) +
+                               " https://steamcommunity.com/sharedfiles/filedetails/?id=" + std::to_string(id) + "\n");
+    auto item = StoredItem(id);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->title, "Castle");
+    EXPECT_EQ(item->description, "A castle on a hill.");
+    EXPECT_EQ(item->visibility, 1);
+    EXPECT_EQ(item->previewSize, 2000u);
+    EXPECT_EQ(StoredContent(id), std::vector<std::string>{"level.map 5000"});
+    ASSERT_EQ(StoredVersions(id).size(), 1u);
+    EXPECT_EQ(StoredVersions(id)[0].changeNote, "Initial creation update.");
+    EXPECT_EQ(item->metadata, "version=1");
+
+    // The next run updates the item the file now names; keys left out stay as they were.
+    m_workshop.MakeFile("content/level.map", 7000, 'n');
+    std::string text = ReadText(file);
+    const std::string oldTitle = "\t\"title\"\t\t\"Castle\"";
+    text.replace(text.find(oldTitle), oldTitle.size(), "\t\"title\"\t\t\"Castle II\"");
+    text.replace(text.find("\t\"description\""), text.find('}') - text.find("\t\"description\""),
+                 "\t\"changenote\"\t\t\"Higher walls.\"\n");
+    Write("item.vdf", text);
+
+    Outcome updated = Uploader({"publish", file});
+
+    ASSERT_EQ(updated.status, 0) << updated.err;
+    EXPECT_EQ(StoredIds(), std::vector<PublishedFileId_t>{id});
+    EXPECT_EQ(ReadText(file), text);
+    auto versions = StoredVersions(id);
+    ASSERT_EQ(versions.size(), 2u);
+    EXPECT_EQ(versions[1].changeNote, "Higher walls.");
+    EXPECT_EQ(versions[1].title, "Castle II");
+    EXPECT_EQ(StoredItem(id)->description, "A castle on a hill.");
+    EXPECT_EQ(StoredContent(id), std::vector<std::string>{"level.map 7000"});
+    EXPECT_EQ(StoredItem(id)->metadata, "version=2") << "the count is read back from the platform";
+}
+
+TEST_F(CommandLineTest, CountsVersionsOnlyOfItemsThatKeepACount) {
+    m_workshop.MakeFile("maps/level.map", 3000, 'm');
+    const struct {
+        const char* metadata;  // as the item holds it before the update
+        const char* expected;  // after
+    } kCases[] = {
+        {"version=41", "version=42"},
+        {"", ""},                                  // published before the count was kept
+        {"made by the game", "made by the game"},  // someone else's text is left alone
+        {"version=07", "version=07"},
+    };
+    for (const auto& testCase : kCases) {
+        PublishedFileId_t id = 0;
+        {
+            steamlocal::Store store;
+            ASSERT_TRUE(store.Open(m_workshop.GetDataDirectory(), false));
+            steamlocal::WorkshopStore workshop(store);
+            const auto created = workshop.CreateItem(1, kAppId, k_EWorkshopFileTypeCommunity);
+            ASSERT_TRUE(created);
+            id = *created;
+            steamlocal::VersionRecord version;
+            version.title = "Keep";
+            ASSERT_TRUE(workshop.AddVersion(id, version));
+            ASSERT_TRUE(workshop.SetMetadata(id, testCase.metadata));
+        }
+
+        Outcome updated =
+            Uploader({"publish", "--item", std::to_string(id), "--map", "maps/level.map", "--note", "More."});
+
+        ASSERT_EQ(updated.status, 0) << updated.err;
+        EXPECT_EQ(StoredItem(id)->metadata, testCase.expected) << testCase.metadata;
+    }
+}
+
+TEST_F(CommandLineTest, PublishesFromOptionsAndRemembersThePathsForTheWindow) {
+    std::string map = m_workshop.MakeFile("maps/level.map", 3000, 'm');
+    std::string preview = m_workshop.MakeFile("maps/preview.png", 1000, 'p');
+    std::string description = Write("maps/description.txt", "Line one.\nLine two.");
+
+    Outcome created = Uploader({"publish", "--map", "maps/level.map", "--preview", preview, "--title", "Keep",
+                                "--description-file", description, "--visibility", "unlisted"});
+
+    ASSERT_EQ(created.status, 0) << created.err;
+    ASSERT_EQ(StoredIds().size(), 1u);
+    PublishedFileId_t id = StoredIds()[0];
+    auto item = StoredItem(id);
+    EXPECT_EQ(item->description, "Line one.\nLine two.");
+    EXPECT_EQ(item->visibility, 3);
+    EXPECT_EQ(StoredContent(id), std::vector<std::string>{"level.map 3000"});
+    EXPECT_EQ(ReadText("BrixWorkshopUploaderData.txt"), std::to_string(id) + " \"" + map + "\" \"" + preview + "\"\n");
+
+    Outcome updated = Uploader({"publish", "--item", std::to_string(id), "--title", "Keep II", "--note", "Renamed."});
+
+    ASSERT_EQ(updated.status, 0) << updated.err;
+    auto versions = StoredVersions(id);
+    ASSERT_EQ(versions.size(), 2u);
+    EXPECT_EQ(versions[1].title, "Keep II");
+    EXPECT_EQ(versions[1].changeNote, "Renamed.");
+    EXPECT_EQ(StoredItem(id)->visibility, 3);
+    EXPECT_EQ(StoredContent(id), std::vector<std::string>{"level.map 3000"});
+}
+
+TEST_F(CommandLineTest, ListsTheUsersItemsOverEveryPage) {
+    steamlocal::Store store;
+    ASSERT_TRUE(store.Open(m_workshop.GetDataDirectory(), false));
+    steamlocal::WorkshopStore workshop(store);
+    const int kItems = 60;  // more than one page of the platform's results
+    for (int i = 0; i < kItems; ++i) {
+        auto id = workshop.CreateItem(1, kAppId, k_EWorkshopFileTypeCommunity);
+        ASSERT_TRUE(id);
+        steamlocal::VersionRecord version;
+        version.title = "Map " + std::to_string(100 + i);
+        version.visibility = i % 4;
+        version.changeNote = "Initial creation update.";
+        ASSERT_TRUE(workshop.AddVersion(*id, version));
+    }
+
+    Outcome listed = Uploader({"list"});
+
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    std::istringstream lines(listed.out);
+    std::vector<std::string> titles;
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> columns;
+        std::istringstream fields(line);
+        for (std::string column; std::getline(fields, column, '\t');)
+            columns.push_back(column);
+        ASSERT_EQ(columns.size(), 4u) << line;
+        EXPECT_NE(StoredItem(std::stoull(columns[0])), std::nullopt);
+        EXPECT_TRUE(columns[1] == "public" || columns[1] == "friends" || columns[1] == "private" ||
+                    columns[1] == "unlisted");
+        EXPECT_EQ(columns[2].size(), 20u) << columns[2];
+        titles.push_back(columns[3]);
+    }
+    ASSERT_EQ(titles.size(), static_cast<size_t>(kItems));
+    EXPECT_EQ(titles.front(), "Map 100");
+    EXPECT_EQ(titles.back(), "Map 159");
+}
+
+TEST_F(CommandLineTest, BadInputIsRefusedWithTheWindowsMessages) {
+    MakeItemFiles();
+    std::string map = m_workshop.MakeFile("level.map", 100);
+    std::string preview = m_workshop.WorkPath("preview.png");
+    std::string big = m_workshop.MakeFile("big.png", 1048577);
+    std::string fifo = m_workshop.WorkPath("pipe.map");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::string otherText = kNewItemFile;
+    otherText.replace(otherText.find("\"480\""), 5, "\"481\"");
+    std::string otherGame = Write("other.vdf", otherText);
+    std::string badVisibility = Write("visibility.vdf", "workshopitem { title T visibility 7 }");
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"publish", "--map", map, "--preview", preview, "--description", "D"},
+         "Please enter a title for the workshop item."},
+        {{"publish", "--map", map, "--preview", preview, "--title", "", "--description", ""},
+         "Please enter a title for the workshop item."},
+        {{"publish", "--map", map, "--preview", preview, "--title", "T"},
+         "Please enter a description for the workshop item."},
+        {{"publish", "--item", "12345", "--title", "T"}, "Please enter a change note for the workshop item."},
+        {{"publish", "--map", "absent.map", "--preview", preview, "--title", "T", "--description", "D"},
+         "Please provide a valid map file for the workshop item."},
+        {{"publish", "--content", "absent", "--preview", preview, "--title", "T", "--description", "D"},
+         "Please provide a valid content folder for the workshop item."},
+        {{"publish", "--map", map, "--title", "T", "--description", "D"},
+         "Please provide a valid preview image file with a size that is 1 MB or under for the workshop item."},
+        {{"publish", "--map", map, "--preview", big, "--title", "T", "--description", "D"},
+         "Preview image: the file is 1048577 bytes; the Workshop takes at most 1048576 bytes (1 MB)."},
+        {{"publish", "--map", fifo, "--preview", preview, "--title", "T", "--description", "D"},
+         "is not a file (it is a folder or a special file)"},
+        {{"publish", "--map", map, "--preview", map, "--title", "T", "--description", "D"},
+         "is not a PNG, JPEG or GIF picture"},
+        {{"publish", "--map", map, "--preview", preview, "--title", std::string(129, 't'), "--description", "D"},
+         "Title is 129 bytes long; the Workshop takes at most 128 bytes"},
+        {{"publish", "--map", map, "--preview", preview, "--title", "T", "--description", "D", "--tags",
+          "ok, " + std::string(256, 't')},
+         "Tags: the tag"},
+        {{"publish", "--item", "12345", "--note", "N"}, "Workshop item 12345 is not one of your items for this game."},
+        {{"publish", otherGame}, "\"appid\" is 481, but this game's app id is 480"},
+        {{"publish", badVisibility}, "visibility.vdf(1): \"visibility\" must be 0 (public), 1 (friends only)"},
+        {{"publish", "--title"}, "the option --title needs a value"},
+        {{"publish", "--colour", "red"}, "unknown option \"--colour\""},
+        {{"publish", "--visibility", "secret"}, "--visibility must be public, friends, private or unlisted"},
+        {{"publish", "--item", "x1"}, "--item needs a published file id"},
+        {{"publish", "--timeout", "soon"}, "--timeout needs a positive number of seconds"},
+        {{"publish", "absent.vdf"}, "absent.vdf: no such item description file"},
+        {{"list", "--all"}, "unknown option \"--all\""},
+        {{"publish", otherGame, "--title", "T"}, "give either an item description file or field options"},
+    };
+    m_workshop.MakeFile("preview.png", 2000);
+    for (const Case& c : cases) {
+        Outcome run = Uploader(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.message << "\nstderr: " << run.err;
+    }
+    // Every case was refused before an item was created.
+    EXPECT_TRUE(StoredIds().empty());
+}
+
+TEST_F(CommandLineTest, EachCommandHasItsHelp) {
+    for (const char* command : {"list", "publish"}) {
+        Outcome run = Uploader({command, "--help"});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out.rfind(std::string("usage: brix-workshop-uploader ") + command, 0), 0u) << run.out;
+    }
+    Outcome run = Uploader({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("brix-workshop-uploader publish ..."), std::string::npos);
+}
+
+TEST_F(CommandLineTest, PlatformFailuresEndWithStatusThreeAndTheSteamError) {
+    MakeItemFiles();
+    std::string file = Write("item.vdf", kNewItemFile);
+    struct Case {
+        const char* faults;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"CreateItem:Result=15", "Failed to create item. Steam error: Access is denied. (15)"},
+        {"SubmitItemUpdate:Result=25", "Failed to update item after creation. Steam error: Limit was exceeded. (25)"},
+    };
+    for (const Case& c : cases) {
+        Outcome run = Uploader({"publish", file, "--json"}, {{"BRIX_STEAM_FAULTS", c.faults}});
+        EXPECT_EQ(run.status, 3) << c.faults;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        rapidjson::Document outcome;
+        ASSERT_FALSE(outcome.Parse(run.out.c_str()).HasParseError()) << run.out;
+        EXPECT_FALSE(outcome["published"].GetBool());
+        EXPECT_EQ(outcome["message"].GetString(), std::string(c.message));
+    }
+    Outcome refused = Uploader({"list"}, {{"BRIX_STEAM_FAULTS", "SendQueryUGCRequest:Result=2"}});
+    EXPECT_EQ(refused.status, 3);
+    EXPECT_NE(refused.err.find("Failed to read your workshop items. Steam error: Failure. (2)"), std::string::npos)
+        << refused.err;
+}
+
+TEST_F(CommandLineTest, APlatformThatCannotBeReachedEndsWithStatusFourAndNoBox) {
+    MakeItemFiles();
+    fs::remove("steam_appid.txt");
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"list"}, std::vector<std::string>{"publish", Write("item.vdf", kNewItemFile)}}) {
+        Outcome run = Uploader(arguments, {{"SteamAppId", ""}});
+        EXPECT_EQ(run.status, 4) << arguments[0];
+        // The sentence the window's box shows, then the platform's reason, as in the box.
+        EXPECT_NE(run.err.find("Could not initialize steam.  Make sure the steam client is running.\n\nno app id: "),
+                  std::string::npos)
+            << run.err;
+    }
+}
+
+TEST_F(CommandLineTest, APlatformThatNeverAnswersEndsAtTheTimeout) {
+    MakeItemFiles();
+    std::string file = Write("item.vdf", kNewItemFile);
+
+    Outcome run = Uploader({"publish", file, "--timeout", "1", "--json"},
+                           {{"BRIX_STEAM_FAULTS", "SubmitItemUpdate:NeverAnswer"}});
+
+    EXPECT_EQ(run.status, 3);
+    EXPECT_NE(run.err.find("No answer from Steam within 1 seconds"), std::string::npos) << run.err;
+    rapidjson::Document outcome;
+    ASSERT_FALSE(outcome.Parse(run.out.c_str()).HasParseError()) << run.out;
+    EXPECT_EQ(outcome["exitStatus"].GetInt(), 3);
+    // The item was created before the update hung, and the file names it for the next run.
+    ASSERT_EQ(StoredIds().size(), 1u);
+    EXPECT_EQ(outcome["publishedFileId"].GetString(), std::to_string(StoredIds()[0]));
+    EXPECT_NE(ReadText(file).find("\"publishedfileid\"\t\t\"" + std::to_string(StoredIds()[0]) + "\""),
+              std::string::npos);
+}
+
+TEST_F(CommandLineTest, ReadsADescriptionFileWithOddQuotingCommentsAndUnknownKeys) {
+    MakeItemFiles();
+    const std::string text =
+        "// made by a build script\n"
+        "WorkshopItem {\n"
+        "  AppID 480 /* the game */\n"
+        "  \"publishedfileid\" \"0\"\n"
+        "  contentfolder content\n"
+        "  \"PreviewFile\"   \"preview.png\" // beside this file\n"
+        "  \"tags\" { \"a\" \"b\" }\n"
+        "  \"metadata\" \"ignored\"\n"
+        "  title \"The \\\"Keep\\\"\"\n"
+        "  description \"Two\\nlines, a // not a comment\"\n"
+        "  visibility 2\n"
+        "}\n";
+    std::string file = Write("odd.vdf", text);
+
+    Outcome run = Uploader({"publish", file});
+
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(StoredIds().size(), 1u);
+    PublishedFileId_t id = StoredIds()[0];
+    auto item = StoredItem(id);
+    EXPECT_EQ(item->title, "The \"Keep\"");
+    EXPECT_EQ(item->description, "Two\nlines, a // not a comment");
+    EXPECT_EQ(item->visibility, 2);
+    EXPECT_NE(run.err.find("odd.vdf(7): unknown block \"tags\" ignored"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("odd.vdf(8): unknown key \"metadata\" ignored"), std::string::npos) << run.err;
+    std::string expected = text;
+    expected.replace(expected.find("\"0\""), 3, "\"" + std::to_string(id) + "\"");
+    EXPECT_EQ(ReadText(file), expected);
+}
+
+TEST_F(CommandLineTest, TheJsonOutcomeParsesBack) {
+    MakeItemFiles();
+    Outcome run = Uploader({"publish", Write("item.vdf", kNewItemFile), "--json"});
+
+    ASSERT_EQ(run.status, 0) << run.err;
+    rapidjson::Document outcome;
+    ASSERT_FALSE(outcome.Parse(run.out.c_str()).HasParseError()) << run.out;
+    ASSERT_TRUE(outcome.IsObject());
+    std::string id = std::to_string(StoredIds().at(0));
+    EXPECT_TRUE(outcome["published"].GetBool());
+    EXPECT_EQ(outcome["exitStatus"].GetInt(), 0);
+    EXPECT_EQ(outcome["publishedFileId"].GetString(), id);
+    EXPECT_EQ(outcome["result"].GetInt(), 1);
+    EXPECT_EQ(outcome["resultText"].GetString(), std::string("Success"));
+    EXPECT_EQ(outcome["url"].GetString(), "https://steamcommunity.com/sharedfiles/filedetails/?id=" + id);
+}

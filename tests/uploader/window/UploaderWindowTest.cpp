@@ -1,0 +1,636 @@
+// The uploader window end to end: the real window, main loop and local Workshop, driven as a
+// user would, through the controls' own events.
+#include "engine/globals/EngineGlobals.h"
+#include "engine/steam/OnlineServiceSteam.h"
+#include "engine/steam/SteamWorkshop.h"
+#include "engine/steam/SteamWorkshopItem.h"
+#include "platform/steam/faults/SteamFaults.h"
+#include "platform/steam/store/Store.h"
+#include "platform/steam/store/WorkshopStore.h"
+#include "steam/steam_api.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/uploader/window/UploaderWindowFixture.h"
+#include "uploader/publishing/UploadFolder.h"
+#include "uploader/publishing/UploaderData.h"
+#include "uploader/window/WxWorkshopUploaderFrame.h"
+
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/gauge.h>
+#include <wx/stattext.h>
+
+#include <sys/stat.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+namespace fs = std::filesystem;
+
+namespace {
+class UploaderWindowTest : public UploaderWindowFixture {
+protected:
+    void ChooseVisibility(int index) { m_ui.m_visibilityRadioBox->SetSelection(index); }
+
+    void FillNewItem(const std::string& title, const std::string& mapName) {
+        SelectRow(0);
+        Type(m_ui.m_titleText, title);
+        Type(m_ui.m_descriptionText, "A map of " + title + ".");
+        ChooseVisibility(1);
+        TypePath(m_ui.m_mapFilePath, WritePath("maps/" + mapName, 5000, 'm'));
+        TypePath(m_ui.m_previewImageFilePath, WritePath("maps/preview.png", 2000, 'p'));
+    }
+
+    // Publishes a new item through the window and returns its id.
+    PublishedFileId_t Publish(const std::string& title, const std::string& mapName = "level.map") {
+        FillNewItem(title, mapName);
+        ClickUpload();
+        EXPECT_TRUE(m_frame->IsBusy());
+        EXPECT_TRUE(WaitWhileBusy());
+        const auto& items = Workshop().m_authoredItems;
+        return items.empty() ? 0 : items.back()->m_details.m_nPublishedFileId;
+    }
+
+    std::vector<steamlocal::VersionRecord> StoredVersions(PublishedFileId_t id) {
+        steamlocal::Store store;
+        EXPECT_TRUE(store.Open(std::getenv("BRIX_STEAM_DATA_DIR"), false));
+        return steamlocal::WorkshopStore(store).Versions(id);
+    }
+    // The names of the files in the item's latest stored content.
+    std::vector<std::string> StoredContent(PublishedFileId_t id) {
+        fs::path target = WorkPath("export-" + std::to_string(id));
+        EXPECT_EQ(Admin({"export", std::to_string(id), target.string()}), 0);
+        std::vector<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(target))
+            names.push_back(fs::relative(entry.path(), target).string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // Saves what the window shows, as a screenshot in "artifacts" beside the test program.
+    void SaveScreenshot(const std::string& name) {
+        fs::path directory = fs::read_symlink("/proc/self/exe").parent_path() / "artifacts";
+        fs::create_directories(directory);
+        m_frame->Raise();
+        m_frame->Update();
+        RunTicks(30);
+        wxRect area = m_frame->GetScreenRect();
+        wxBitmap picture(area.GetWidth(), area.GetHeight());
+        wxMemoryDC target(picture);
+        wxScreenDC screen;
+        target.Blit(0, 0, area.GetWidth(), area.GetHeight(), &screen, area.GetX(), area.GetY());
+        target.SelectObject(wxNullBitmap);
+        EXPECT_TRUE(picture.SaveFile((directory / name).string(), wxBITMAP_TYPE_PNG));
+    }
+};
+}  // namespace
+
+TEST_F(UploaderWindowTest, PublishesANewMap) {
+    EXPECT_EQ(m_ui.m_workshopItemList->GetCount(), 1u);
+    EXPECT_EQ(ListLabel(0), "Create New");
+    EXPECT_FALSE(m_ui.m_changeNoteText->IsThisEnabled());
+    Type(m_ui.m_changeNoteText, "ignored for a new item");
+
+    PublishedFileId_t id = Publish("Castle");
+
+    EXPECT_TRUE(Boxes().empty());
+    ASSERT_GT(id, 1ull << 32);
+    auto item = StoredItem(id);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->title, "Castle");
+    EXPECT_EQ(item->description, "A map of Castle.");
+    EXPECT_EQ(item->visibility, 1);
+    EXPECT_EQ(item->previewSize, 2000u);
+    auto versions = StoredVersions(id);
+    ASSERT_EQ(versions.size(), 1u);
+    EXPECT_EQ(versions[0].changeNote, "Initial creation update.");
+    EXPECT_EQ(StoredContent(id), std::vector<std::string>{"level.map"});
+
+    ASSERT_EQ(m_ui.m_workshopItemList->GetCount(), 2u);
+    EXPECT_EQ(ListLabel(1), "Castle  (" + std::to_string(id) + ")");
+    EXPECT_EQ(m_ui.m_workshopItemList->GetSelection(), 1);
+    EXPECT_TRUE(m_ui.m_workshopItemList->IsEnabled());
+    SaveScreenshot("uploader-after-publishing.png");
+}
+
+TEST_F(UploaderWindowTest, PublishesANewVersionWithItsChangeNote) {
+    PublishedFileId_t id = Publish("Castle", "a.map");
+    SelectRow(1);
+    EXPECT_TRUE(m_ui.m_changeNoteText->IsThisEnabled());
+    EXPECT_EQ(m_ui.m_titleText->GetValue(), "Castle");
+    EXPECT_EQ(m_ui.m_visibilityRadioBox->GetSelection(), 1);
+    Type(m_ui.m_titleText, "Castle II");
+    Type(m_ui.m_changeNoteText, "Higher walls.");
+    TypePath(m_ui.m_mapFilePath, WritePath("maps/b.map", 100));
+    TypePath(m_ui.m_previewImageFilePath, WritePath("maps/preview.png", 2000, 'p'));
+
+    ClickUpload();
+    ASSERT_TRUE(WaitWhileBusy());
+
+    EXPECT_TRUE(Boxes().empty());
+    auto versions = StoredVersions(id);
+    ASSERT_EQ(versions.size(), 2u);
+    EXPECT_EQ(versions[1].changeNote, "Higher walls.");
+    EXPECT_EQ(versions[1].title, "Castle II");
+    // Only the map of this upload is submitted, never one left from an earlier upload.
+    EXPECT_EQ(StoredContent(id), std::vector<std::string>{"b.map"});
+    // The list shows the new title at once, and the change note is cleared for the next version.
+    EXPECT_EQ(ListLabel(1), "Castle II  (" + std::to_string(id) + ")");
+    EXPECT_EQ(m_ui.m_changeNoteText->GetValue(), "");
+}
+
+TEST_F(UploaderWindowTest, EachCheckShowsItsMessageAndMovesTheFocus) {
+    struct Case {
+        const char* name;
+        std::function<void()> breakField;
+        const char* message;
+        wxWindow* focus;
+    };
+    const Case cases[] = {
+        {"title",
+         [&] {
+             Type(m_ui.m_titleText, "");
+             Type(m_ui.m_descriptionText, "");
+         },
+         "Please enter a title for the workshop item.", m_ui.m_titleText},
+        {"description", [&] { Type(m_ui.m_descriptionText, ""); }, "Please enter a description for the workshop item.",
+         m_ui.m_descriptionText},
+        {"map", [&] { TypePath(m_ui.m_mapFilePath, WorkPath("absent.map")); },
+         "Please provide a valid map file for the workshop item.", m_ui.m_mapFilePath->GetTextCtrl()},
+        {"preview", [&] { TypePath(m_ui.m_previewImageFilePath, ""); },
+         "Please provide a valid preview image file with a size that is 1 MB or under for the workshop item.",
+         m_ui.m_previewImageFilePath->GetTextCtrl()},
+    };
+    for (const Case& c : cases) {
+        FillNewItem("Castle", "level.map");
+        c.breakField();
+        m_ui.m_uploadButton->SetFocus();
+        size_t before = Boxes().size();
+        ClickUpload();
+        RunTicks(2);
+        ASSERT_EQ(Boxes().size(), before + 1) << c.name;
+        EXPECT_EQ(Boxes().back().text, c.message) << c.name;
+        EXPECT_EQ(Boxes().back().caption, "Verification Error") << c.name;
+        EXPECT_FALSE(m_frame->IsBusy()) << c.name;
+        EXPECT_TRUE(m_ui.m_workshopItemList->IsEnabled()) << c.name;
+        wxWindow* focus = wxWindow::FindFocus();
+        EXPECT_TRUE(focus == c.focus || (focus && focus->GetParent() == c.focus)) << c.name;
+    }
+    EXPECT_TRUE(Workshop().m_authoredItems.empty());
+}
+
+TEST_F(UploaderWindowTest, AnExistingItemNeedsAChangeNote) {
+    Publish("Castle");
+    SelectRow(1);
+    Type(m_ui.m_changeNoteText, "");
+    TypePath(m_ui.m_mapFilePath, WritePath("maps/level.map", 10));
+    TypePath(m_ui.m_previewImageFilePath, WritePath("maps/preview.png", 2000));
+    ClickUpload();
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, "Please enter a change note for the workshop item.");
+    EXPECT_EQ(wxWindow::FindFocus(), m_ui.m_changeNoteText);
+}
+
+TEST_F(UploaderWindowTest, PreviewMayBeExactlyOneMebibyte) {
+    FillNewItem("Castle", "level.map");
+    TypePath(m_ui.m_previewImageFilePath, WritePath("maps/big.png", 1048577));
+    m_ui.m_titleText->SetFocus();
+    ClickUpload();
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text,
+              "Preview image: the file is 1048577 bytes; the Workshop takes at most 1048576 bytes (1 MB). "
+              "Please choose a smaller image.");
+    EXPECT_EQ(Boxes()[0].caption, "Verification Error");
+    EXPECT_EQ(wxWindow::FindFocus(), m_ui.m_previewImageFilePath->GetTextCtrl());
+
+    TypePath(m_ui.m_previewImageFilePath, WritePath("maps/exact.png", 1048576));
+    ClickUpload();
+    ASSERT_TRUE(WaitWhileBusy());
+    EXPECT_EQ(Boxes().size(), 1u);
+    ASSERT_EQ(Workshop().m_authoredItems.size(), 1u);
+    EXPECT_EQ(StoredItem(Workshop().m_authoredItems[0]->m_details.m_nPublishedFileId)->previewSize, 1048576u);
+}
+
+// A map or preview that is no regular file is refused by the checks without opening it: a FIFO
+// would make the window wait for a writer that never comes, frozen on the toolkit's thread.
+TEST_F(UploaderWindowTest, SpecialFilesAreRefusedWithoutWaitingOnThem) {
+    PublishedFileId_t id = Publish("Castle");
+    std::string fifo = WorkPath("maps/pipe");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::string preview = WritePath("maps/preview.png", 2000);
+    struct Case {
+        std::string map;
+        std::string preview;
+        const char* caption;
+        std::string text;
+    };
+    const Case cases[] = {
+        {fifo, preview, "Verification Error",
+         "Map file: \"" + fifo +
+             "\" is not a file (it is a folder or a special file). Please choose the map file itself."},
+        {WorkPath("maps"), preview, "Verification Error",
+         "Map file: \"" + WorkPath("maps") +
+             "\" is not a file (it is a folder or a special file). Please choose the map file itself."},
+        {"/dev/zero", preview, "Verification Error",
+         "Map file: \"/dev/zero\" is not a file (it is a folder or a special file). Please choose the map file "
+         "itself."},
+        {WritePath("maps/level.map", 10), fifo, "Verification Error",
+         "Please provide a valid preview image file with a size that is 1 MB or under for the workshop item."},
+    };
+    for (const Case& c : cases) {
+        SelectRow(1);
+        Type(m_ui.m_changeNoteText, "From somewhere odd.");
+        TypePath(m_ui.m_mapFilePath, c.map);
+        TypePath(m_ui.m_previewImageFilePath, c.preview);
+        size_t before = Boxes().size();
+        ClickUpload();
+        ASSERT_EQ(Boxes().size(), before + 1) << c.map;
+        EXPECT_EQ(Boxes().back().caption, c.caption) << c.map;
+        EXPECT_EQ(Boxes().back().text, c.text) << c.map;
+        EXPECT_FALSE(m_frame->IsBusy()) << c.map;
+    }
+    EXPECT_EQ(StoredVersions(id).size(), 1u);
+}
+
+TEST_F(UploaderWindowTest, PlatformErrorsAreShownWithTheirText) {
+    struct Case {
+        ESteamRequestKind kind;
+        int result;
+        bool existing;
+        const char* caption;
+        const char* text;
+    };
+    const Case cases[] = {
+        {k_ESteamRequestCreateItem, 15, false, "Creation Error",
+         "Failed to create item. Steam error: Access is denied. (15)"},
+        {k_ESteamRequestSubmitItemUpdate, 25, false, "Creation Error",
+         "Failed to update item after creation. Steam error: Limit was exceeded. (25)"},
+        {k_ESteamRequestSubmitItemUpdate, 9, true, "Update Error",
+         "Failed to update item. Steam error: File was not found. (9)"},
+    };
+    Publish("Existing");
+    for (const Case& c : cases) {
+        SteamFaults_Add(c.kind, k_ESteamFaultResult, c.result);
+        if (c.existing) {
+            SelectRow(1);
+            Type(m_ui.m_changeNoteText, "Another try.");
+            TypePath(m_ui.m_mapFilePath, WritePath("maps/level.map", 10));
+            TypePath(m_ui.m_previewImageFilePath, WritePath("maps/preview.png", 2000));
+        } else {
+            FillNewItem("Broken", "level.map");
+        }
+        size_t before = Boxes().size();
+        ClickUpload();
+        ASSERT_TRUE(WaitWhileBusy()) << c.text;
+        ASSERT_EQ(Boxes().size(), before + 1) << c.text;
+        // A failed first submission goes on to offer deleting the empty item it left.
+        EXPECT_EQ(Boxes().back().text.substr(0, std::string(c.text).size()), c.text);
+        EXPECT_EQ(Boxes().back().caption, c.caption);
+        EXPECT_TRUE(m_ui.m_workshopItemList->IsEnabled());
+    }
+}
+
+TEST_F(UploaderWindowTest, ARowWhoseCreationFailedEndsTheBusyStateWithAMessage) {
+    SteamFaults_Add(k_ESteamRequestCreateItem, k_ESteamFaultResult, 2);
+    FillNewItem("Broken", "level.map");
+    ClickUpload();
+    ASSERT_TRUE(WaitWhileBusy());
+    m_frame->RefreshItemList();
+    ASSERT_EQ(ListLabel(1), "  (0)");
+
+    SelectRow(1);
+    Type(m_ui.m_titleText, "Broken");
+    Type(m_ui.m_descriptionText, "Again.");
+    Type(m_ui.m_changeNoteText, "Again.");
+    TypePath(m_ui.m_mapFilePath, WritePath("maps/level.map", 10));
+    TypePath(m_ui.m_previewImageFilePath, WritePath("maps/preview.png", 2000));
+    size_t before = Boxes().size();
+    ClickUpload();
+    EXPECT_FALSE(m_frame->IsBusy());
+    ASSERT_EQ(Boxes().size(), before + 1);
+    EXPECT_EQ(Boxes().back().caption, "Update Error");
+}
+
+TEST_F(UploaderWindowTest, APlatformThatNeverAnswersLeavesTheWindowBusy) {
+    SteamFaults_Add(k_ESteamRequestCreateItem, k_ESteamFaultNeverAnswer);
+    FillNewItem("Castle", "level.map");
+    ClickUpload();
+    RunTicks(240);
+    EXPECT_TRUE(m_frame->IsBusy());
+    EXPECT_FALSE(m_ui.m_workshopItemList->IsEnabled());
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(UploaderWindowTest, LinksPointAtTheUsersAndTheItemsPages) {
+    std::string profile = std::to_string(SteamUser()->GetSteamID().ConvertToUint64());
+    EXPECT_EQ(m_ui.m_steamWorkshopLink->GetURL(),
+              "https://steamcommunity.com/profiles/" + profile + "/myworkshopfiles/?appid=480");
+    PublishedFileId_t id = Publish("Castle");
+    SelectRow(1);
+    EXPECT_EQ(m_ui.m_steamWorkshopLink->GetURL(),
+              "https://steamcommunity.com/sharedfiles/filedetails/?id=" + std::to_string(id));
+    SelectRow(0);
+    EXPECT_EQ(m_ui.m_steamWorkshopLink->GetURL(),
+              "https://steamcommunity.com/profiles/" + profile + "/myworkshopfiles/?appid=480");
+}
+
+TEST_F(UploaderWindowTest, SelectionSurvivesARefreshWhileItsRowStillExists) {
+    for (const char* title : {"A", "B", "C"})
+        Publish(title);
+    SelectRow(2);
+    m_frame->RefreshItemList();
+    EXPECT_EQ(m_ui.m_workshopItemList->GetSelection(), 2);
+
+    auto& items = Workshop().m_authoredItems;
+    auto kept = items;
+    items.resize(1);
+    m_frame->RefreshItemList();
+    EXPECT_EQ(m_ui.m_workshopItemList->GetSelection(), 0);
+    items = kept;
+}
+
+TEST_F(UploaderWindowTest, PathsAreRememberedPerItemAndSavedOnClose) {
+    PublishedFileId_t first = Publish("First", "first.map");
+    PublishedFileId_t second = Publish("Second", "second.map");
+    SelectRow(1);
+    TypePath(m_ui.m_mapFilePath, "/maps/edited.map");
+    // The paths of each new item were remembered when it was published.
+    SelectRow(2);
+    EXPECT_EQ(m_ui.m_mapFilePath->GetTextCtrlValue(), WorkPath("maps/second.map"));
+    SelectRow(1);
+    EXPECT_EQ(m_ui.m_mapFilePath->GetTextCtrlValue(), "/maps/edited.map");
+    SelectRow(0);
+    TypePath(m_ui.m_mapFilePath, "/maps/not-remembered.map");
+
+    m_frame->Close();
+    EXPECT_TRUE(g_quitRequested);
+    std::ifstream file("BrixWorkshopUploaderData.txt");
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string preview = WorkPath("maps/preview.png");
+    EXPECT_EQ(text.str(), std::to_string(first) + " \"/maps/edited.map\" \"" + preview + "\"\n" +
+                              std::to_string(second) + " \"" + WorkPath("maps/second.map") + "\" \"" + preview +
+                              "\"\n");
+}
+
+// Starts with a data file and an unlisted item already in the store.
+class UploaderWindowWithHistoryTest : public UploaderWindowTest {
+protected:
+    void SetUp() override {
+        PrepareEnvironment();
+        steamlocal::Store store;
+        ASSERT_TRUE(store.Open(std::getenv("BRIX_STEAM_DATA_DIR"), false));
+        steamlocal::WorkshopStore workshop(store);
+        auto id = workshop.CreateItem(1, kAppId, k_EWorkshopFileTypeCommunity);
+        ASSERT_TRUE(id);
+        steamlocal::VersionRecord version;
+        version.title = "Hidden Keep";
+        version.description = "Only for those with the link.";
+        version.visibility = k_ERemoteStoragePublishedFileVisibilityUnlisted;
+        version.changeNote = "Initial creation update.";
+        ASSERT_TRUE(workshop.AddVersion(*id, version));
+        m_id = *id;
+        std::ofstream("BrixWorkshopUploaderData.txt")
+            << m_id << " \"" << WritePath("maps/keep.map", 10) << "\" \"" << WritePath("maps/keep.png", 100) << "\"\n";
+        StartProgram();
+        AttachToWindow();
+    }
+
+    PublishedFileId_t m_id = 0;
+};
+
+TEST_F(UploaderWindowWithHistoryTest, ShowsRememberedPathsAndKeepsAnUnlistedVisibility) {
+    ASSERT_TRUE(RunUntil([this] { return m_ui.m_workshopItemList->GetCount() == 2; }));
+    EXPECT_EQ(ListLabel(1), "Hidden Keep  (" + std::to_string(m_id) + ")");
+    SelectRow(1);
+    EXPECT_EQ(m_ui.m_mapFilePath->GetTextCtrlValue(), WorkPath("maps/keep.map"));
+    EXPECT_EQ(m_ui.m_previewImageFilePath->GetTextCtrlValue(), WorkPath("maps/keep.png"));
+    int selection = m_ui.m_visibilityRadioBox->GetSelection();
+    EXPECT_EQ(m_ui.m_visibilityRadioBox->GetString(selection), "Unlisted");
+
+    Type(m_ui.m_changeNoteText, "Brighter torches.");
+    ClickUpload();
+    ASSERT_TRUE(WaitWhileBusy());
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(StoredItem(m_id)->visibility, k_ERemoteStoragePublishedFileVisibilityUnlisted);
+
+    SelectRow(0);
+    EXPECT_TRUE(m_ui.m_visibilityRadioBox->IsItemShown(3)) << "unlisted is a choice like the others";
+    EXPECT_EQ(m_ui.m_visibilityRadioBox->GetSelection(), 0);
+}
+
+// While and after an upload: the progress view, the ways out, the notice and what is remembered.
+namespace {
+class UploadProgressTest : public UploaderWindowTest {
+protected:
+    void TearDown() override {
+        upl_stallSeconds.m_value = upl_stallSeconds.GetDefaultValue();
+        UploaderWindowTest::TearDown();
+    }
+    template <class Control>
+    static Control* Find(const char* name) {
+        return dynamic_cast<Control*>(wxWindow::FindWindowByName(name));
+    }
+    static std::string Label(const char* name) {
+        auto* text = Find<wxStaticText>(name);
+        return text != nullptr ? std::string(text->GetLabel().utf8_str()) : std::string();
+    }
+    // Selects the item's row and fills an update with a map of mapSize bytes.
+    void FillUpdate(const std::string& changeNote, size_t mapSize) {
+        SelectRow(1);
+        Type(m_ui.m_changeNoteText, changeNote);
+        TypePath(m_ui.m_mapFilePath, WritePath("maps/big.map", mapSize, 'b'));
+        TypePath(m_ui.m_previewImageFilePath, WritePath("maps/preview.png", 2000, 'p'));
+    }
+};
+
+const std::vector<std::string> kStageOrder = {
+    "Copying the map...",
+    "Preparing...",
+    "Preparing content...",
+    "Uploading content...",
+    "Uploading preview...",
+    "Committing...",
+    "Reading the published details...",
+};
+}  // namespace
+
+TEST_F(UploadProgressTest, ShowsTheStagesInTheirOrderAndEndsAtTheTotal) {
+    Publish("Castle");
+    // The answer comes half a second after the work, so the view shows the finished transfer.
+    SteamFaults_Add(k_ESteamRequestSubmitItemUpdate, k_ESteamFaultDelay, 60);
+    FillUpdate("Bigger.", 64 << 20);
+    ClickUpload();
+    ASSERT_NE(Find<wxGauge>("uploadGauge"), nullptr);
+    std::vector<std::string> stages;
+    int lastGauge = 0;
+    int committedGauge = 0;
+    bool gaugeFell = false;
+    ASSERT_TRUE(RunUntil([&] {
+        if (!m_frame->IsBusy())
+            return true;
+        std::string stage = Label("uploadStageText");
+        if (stages.empty() || stages.back() != stage) {
+            stages.push_back(stage);
+            lastGauge = 0;
+        }
+        int gauge = Find<wxGauge>("uploadGauge")->GetValue();
+        gaugeFell = gaugeFell || gauge < lastGauge;
+        lastGauge = gauge;
+        if (stage == "Committing...")
+            committedGauge = gauge;
+        return false;
+    }));
+    ASSERT_FALSE(stages.empty());
+    size_t position = 0;
+    for (const std::string& stage : stages) {
+        auto found = std::find(kStageOrder.begin() + position, kStageOrder.end(), stage);
+        ASSERT_NE(found, kStageOrder.end()) << stage << " out of order";
+        position = found - kStageOrder.begin();
+    }
+    EXPECT_EQ(stages.front(), "Copying the map...");
+    EXPECT_NE(std::find(stages.begin(), stages.end(), "Committing..."), stages.end());
+    EXPECT_FALSE(gaugeFell);
+    EXPECT_EQ(committedGauge, 1000);
+    EXPECT_EQ(StoredVersions(Workshop().m_authoredItems.back()->m_details.m_nPublishedFileId).size(), 2u);
+}
+
+TEST_F(UploadProgressTest, CancelWhileTheMapIsCopiedSubmitsNothing) {
+    PublishedFileId_t id = Publish("Castle");
+    FillUpdate("Never sent.", 32 << 20);
+    ClickUpload();
+    auto* cancel = Find<wxButton>("cancelUploadButton");
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_TRUE(cancel->IsEnabled());
+    Click(cancel);
+    ASSERT_TRUE(WaitWhileBusy());
+    EXPECT_EQ(StoredVersions(id).size(), 1u);
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Boxes().back().caption, "Upload Cancelled");
+    EXPECT_TRUE(fs::is_empty(UploadFolder::GetPath(id)));
+    EXPECT_TRUE(m_ui.m_workshopItemList->IsEnabled());
+}
+
+TEST_F(UploadProgressTest, OffersToStopWaitingForAPlatformThatNeverAnswers) {
+    Publish("Castle");
+    upl_stallSeconds.m_value = 0;
+    SteamFaults_Add(k_ESteamRequestSubmitItemUpdate, k_ESteamFaultNeverAnswer);
+    FillUpdate("Lost.", 1000);
+    ClickUpload();
+    ASSERT_TRUE(RunUntil([] {
+        auto* stop = Find<wxButton>("stopWaitingButton");
+        return stop != nullptr && stop->IsShown();
+    }));
+    Click(Find<wxButton>("stopWaitingButton"));
+    EXPECT_FALSE(m_frame->IsBusy());
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_NE(Boxes().back().text.find("may still finish"), std::string::npos);
+    EXPECT_TRUE(m_ui.m_workshopItemList->IsEnabled());
+}
+
+TEST_F(UploadProgressTest, ClosingDuringAnUploadAsksFirst) {
+    SteamFaults_Add(k_ESteamRequestCreateItem, k_ESteamFaultNeverAnswer);
+    FillNewItem("Castle", "level.map");
+    ClickUpload();
+    m_messageBoxes->SetAnswer(MessageBoxResult::No);
+    m_frame->Close();
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].caption, "Upload Running");
+    EXPECT_EQ(Boxes()[0].buttons, MessageBoxButtons::YesNo);
+    EXPECT_TRUE(m_frame->IsBusy());
+}
+
+TEST_F(UploadProgressTest, ANewItemIsShownAsSelectedAndItsNextUploadUsesTheNote) {
+    PublishedFileId_t id = Publish("Castle");
+    EXPECT_EQ(Label("publishedText"), "Published Castle (version 1)");
+    auto* link = Find<wxHyperlinkCtrl>("publishedItemLink");
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->GetURL(), "https://steamcommunity.com/sharedfiles/filedetails/?id=" + std::to_string(id));
+    EXPECT_EQ(Find<wxWindow>("legalAgreementLink"), nullptr);
+    EXPECT_EQ(m_ui.m_workshopItemList->GetSelection(), 1);
+    ASSERT_TRUE(m_ui.m_changeNoteText->IsThisEnabled());
+
+    Type(m_ui.m_changeNoteText, "Second version.");
+    ClickUpload();
+    ASSERT_TRUE(WaitWhileBusy());
+    auto versions = StoredVersions(id);
+    ASSERT_EQ(versions.size(), 2u);
+    EXPECT_EQ(versions[1].changeNote, "Second version.");
+    EXPECT_EQ(m_ui.m_changeNoteText->GetValue(), "");
+    EXPECT_EQ(Label("publishedText"), "Published Castle (version 2)");
+    // The platform has taken the content: no copy of the map is left behind.
+    EXPECT_TRUE(fs::is_empty(UploadFolder::GetPath(id)));
+}
+
+TEST_F(UploadProgressTest, SaysWhenTheLegalAgreementIsPending) {
+    ASSERT_EQ(Admin({"legal-agreement", std::to_string(SteamUser()->GetSteamID().GetAccountID()), "pending"}), 0);
+    Publish("Castle");
+    EXPECT_EQ(Label("publishedText"), "Published Castle (version 1)");
+    auto* link = Find<wxHyperlinkCtrl>("legalAgreementLink");
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->GetURL(), "https://steamcommunity.com/sharedfiles/workshoplegalagreement");
+    EXPECT_NE(Label("legalAgreementText").find("hidden"), std::string::npos);
+}
+
+TEST_F(UploadProgressTest, RemembersTheNewItemsPathsAtOnceBesideAnotherWindowsLines) {
+    // Another window saved a line for an item of its own after this one started.
+    std::ofstream("BrixWorkshopUploaderData.txt") << "77 \"/other/a.map\" \"/other/a.png\"\n";
+    PublishedFileId_t id = Publish("Castle");
+    ItemPathsMap saved;
+    LoadUploaderData(saved);
+    ASSERT_EQ(saved.count(id), 1u);
+    EXPECT_EQ(saved[id].mapFilePath, WorkPath("maps/level.map"));
+    EXPECT_EQ(saved[id].previewImageFilePath, WorkPath("maps/preview.png"));
+    ASSERT_EQ(saved.count(77), 1u);
+    EXPECT_EQ(saved[77].mapFilePath, "/other/a.map");
+}
+
+// A restart: the program's first run publishes a new item in a second process, which is then
+// killed as a crash would end it; this process starts the program again in the same folders.
+namespace {
+class UploaderRestartTest : public UploadProgressTest {
+protected:
+    static bool IsFirstRun() { return std::getenv(kSharedSandboxVariable) != nullptr; }
+    void SetUp() override {
+        if (IsFirstRun())
+            UploadProgressTest::SetUp();
+        else
+            PrepareEnvironment();
+    }
+    void StartAgain() {
+        StartProgram();
+        AttachToWindow();
+    }
+};
+}  // namespace
+
+TEST_F(UploaderRestartTest, FirstRun) {
+    if (!IsFirstRun())
+        GTEST_SKIP() << "the first run of UploaderRestartTest.RemembersANewItemAndItsVersionAcrossARestart";
+    const PublishedFileId_t id = Publish("Castle");
+    std::cout << "published " << id << std::endl;
+    // Only what was saved at once survives: no close, no tear-down.
+    raise(SIGKILL);
+}
+
+TEST_F(UploaderRestartTest, RemembersANewItemAndItsVersionAcrossARestart) {
+    ChildProcess firstRun({"/proc/self/exe", "--gtest_filter=UploaderRestartTest.FirstRun"},
+                          {{kSharedSandboxVariable, m_workshop.GetRoot()}}, [] {});
+    const std::string id = firstRun.WaitForLine("published ");
+    ASSERT_FALSE(id.empty());
+    ASSERT_EQ(firstRun.Wait(), 128 + SIGKILL);
+
+    StartAgain();
+    ASSERT_TRUE(RunUntil([this] { return m_ui.m_workshopItemList->GetCount() == 2; }));
+    EXPECT_EQ(ListLabel(1), "Castle  (" + id + ")");
+    SelectRow(1);
+    EXPECT_EQ(m_ui.m_mapFilePath->GetTextCtrlValue(), WorkPath("maps/level.map"));
+    EXPECT_EQ(m_ui.m_previewImageFilePath->GetTextCtrlValue(), WorkPath("maps/preview.png"));
+    ASSERT_TRUE(m_ui.m_changeNoteText->IsThisEnabled());
+    Type(m_ui.m_changeNoteText, "After the restart.");
+    ClickUpload();
+    ASSERT_TRUE(WaitWhileBusy());
+    EXPECT_EQ(Label("publishedText"), "Published Castle (version 2)");
+}

@@ -1,0 +1,46 @@
+#include "uploader/publishing/MapCopy.h"
+
+#include "uploader/publishing/UploadFolder.h"
+
+#include <sys/stat.h>
+
+MapCopy::~MapCopy() {
+    Cancel();
+    Join();
+}
+
+void MapCopy::Start(std::uint64_t publishedFileId, const std::string& mapPath) {
+    Cancel();
+    Join();
+    m_cancel = false;
+    m_ended = false;
+    m_copied = false;
+    m_bytesDone = 0;
+    struct stat info {};
+    m_bytesTotal = stat(mapPath.c_str(), &info) == 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
+    m_folder.clear();
+    m_state = State::Running;
+    m_thread = std::thread([this, publishedFileId, mapPath] {
+        m_folder = UploadFolder::PrepareWithMap(publishedFileId, mapPath, {&m_bytesDone, &m_cancel});
+        m_copied = !m_folder.empty();
+        m_ended = true;
+    });
+}
+
+MapCopy::State MapCopy::Poll() {
+    if (m_state != State::Running || !m_ended)
+        return m_state;
+    Join();
+    // A cancel counts even when the copy ended just before it: the caller has not used the
+    // copy yet, so nothing the user cancelled is ever submitted.
+    if (m_cancel)
+        m_state = State::Cancelled;
+    else
+        m_state = m_copied ? State::Copied : State::Failed;
+    return m_state;
+}
+
+void MapCopy::Join() {
+    if (m_thread.joinable())
+        m_thread.join();
+}
