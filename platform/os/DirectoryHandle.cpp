@@ -63,10 +63,7 @@ bool DirectoryHandle::RemoveContents() const {
             continue;
         }
         // Not removable as a file: a directory, emptied first.
-        const DirectoryHandle child = OpenChild(entry->d_name);
-        const bool removed =
-            child.IsOpen() && child.RemoveContents() && unlinkat(m_descriptor, entry->d_name, AT_REMOVEDIR) == 0;
-        removedAll = removed && removedAll;
+        removedAll = RemoveChild(entry->d_name) && removedAll;
     }
     closedir(listing);
     return removedAll;
