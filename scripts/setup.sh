@@ -10,7 +10,7 @@ packages=(
   xvfb xauth x11-apps imagemagick
   clang libclang-rt-14-dev
   libboost-dev rapidjson-dev
-  time procps
+  time procps ccache
 )
 
 missing=()
