@@ -32,8 +32,8 @@ int RunPublish(const std::vector<std::string>& words, CommandLineEngine& engine,
 }  // namespace
 
 bool IsUploaderCommand(const std::string& firstArgument) {
-    return firstArgument == "list" || firstArgument == "publish" || firstArgument == "help" ||
-           firstArgument == "--help" || firstArgument == "-h";
+    const bool isOption = !firstArgument.empty() && firstArgument[0] == '-';
+    return !isOption || firstArgument == "--help" || firstArgument == "-h";
 }
 
 int RunUploaderCommandLine(const std::vector<std::string>& words, CommandLineEngine& engine, std::ostream& out,

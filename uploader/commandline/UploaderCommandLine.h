@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
-// True when the program's first argument asks for the command line instead of the window.
+// True when the program's first argument asks for the command line instead of the window: any
+// word that is not an option (a mistyped command gets the usage, never the window) and the help
+// options. Other options ("--display :1", "--name x") belong to the window's toolkit.
 bool IsUploaderCommand(const std::string& firstArgument);
 
 // words: the arguments after the program name.
