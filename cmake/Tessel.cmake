@@ -15,6 +15,9 @@ endfunction()
 # tessel_add_test(<name> SOURCES ... LIBS ... [SERIAL]): a GoogleTest executable whose tests ctest
 # runs, each in a process of its own. SERIAL keeps its tests from running beside any other test.
 # Each test carries the executable's name as its label, so `ctest -L <name>` runs one executable.
+# The tests run in an empty folder of the executable's own in the build tree, never in the
+# repository, so nothing the program or a user leaves there (steam_appid.txt, the uploader's data
+# file) reaches them; they find the repository's files through TESSEL_SOURCE_DIR.
 function(tessel_add_test name)
   cmake_parse_arguments(ARG "SERIAL" "" "SOURCES;LIBS" ${ARGN})
   if(TESSEL_FUZZ OR NOT TESSEL_TESTS)
@@ -27,8 +30,10 @@ function(tessel_add_test name)
   if(ARG_SERIAL)
     list(APPEND properties RUN_SERIAL TRUE)
   endif()
+  set(working_directory ${CMAKE_BINARY_DIR}/test-working-directories/${name})
+  file(MAKE_DIRECTORY ${working_directory})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    WORKING_DIRECTORY ${working_directory}
     PROPERTIES ${properties})
 endfunction()
 

@@ -2,6 +2,7 @@
 
 #include "platform/steam/admin/SteamAdmin.h"
 #include "platform/steam/faults/SteamFaults.h"
+#include "tests/support/RepositoryPath.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -105,8 +106,7 @@ std::string WorkshopSandbox::WriteFile(const std::string& relative, std::string 
 }
 
 bool WorkshopSandbox::PrepareProgram() {
-    const char* configured = std::getenv("TESSEL_SOURCE_DIR");
-    const fs::path source = fs::absolute(configured != nullptr ? fs::path(configured) : fs::current_path());
+    const fs::path source = RepositoryPath();
     std::error_code error;
     if (!IsReady() || !fs::is_directory(source / "xrc")) {
         return false;

@@ -51,8 +51,8 @@ public:
     std::string MakeFile(const std::string& relative, std::size_t size) const;
     std::string MakeFile(const std::string& relative, std::size_t size, char fill) const;
 
-    // Readies the folders for the whole program (see above). The repository is found through
-    // TESSEL_SOURCE_DIR, else the working directory; false when it holds no "xrc" folder.
+    // Readies the folders for the whole program (see above). The repository is found as
+    // RepositoryPath finds it; false when it holds no "xrc" folder.
     bool PrepareProgram();
 
 private:

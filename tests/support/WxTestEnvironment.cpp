@@ -1,6 +1,8 @@
 #include "tests/support/WxTestEnvironment.h"
 
 #include "engine/globals/EngineGlobals.h"
+#include "tests/support/RepositoryPath.h"
+#include "wx/LoadXrcDirectory.h"
 
 #include <chrono>
 #include <utility>
@@ -31,7 +33,10 @@ public:
                                                                "under scripts/with-display.sh.";
         wxSetAssertHandler(&RecordToolkitAssertion);
         GetTestApp().OnInit();
-        ASSERT_TRUE(wxXmlResource::Get()->LoadFile(wxFileName("tests/wx/WxTest.xrc")));
+        // The tests run outside the repository, where OnInit finds no "xrc" folder of its own.
+        LoadXrcDirectory(RepositoryPath("xrc"));
+        ASSERT_TRUE(
+            wxXmlResource::Get()->LoadFile(wxFileName(wxString::FromUTF8(RepositoryPath("tests/wx/WxTest.xrc")))));
     }
 
     void TearDown() override { wxEntryCleanup(); }

@@ -1,9 +1,9 @@
 // WxTestEnvironment: the real toolkit, started once per test program the way the program starts it.
 //
-// Before the first test the toolkit is entered with a TestApp, which is initialised as at start-up
-// from the repository root (so the shipped "xrc" folder is loaded), and the test layouts in
-// tests/wx/WxTest.xrc are loaded as well. Assertions of the toolkit are recorded instead of being
-// shown in a modal box. Tests need an X display (ctest runs under scripts/with-display.sh).
+// Before the first test the toolkit is entered with a TestApp, which is initialised as at start-up;
+// the repository's "xrc" folder and the test layouts in tests/wx/WxTest.xrc are loaded as well
+// (found through RepositoryPath, since tests run outside the repository). Assertions of the toolkit are recorded
+// instead of being shown in a modal box. Tests need an X display (ctest runs under scripts/with-display.sh).
 #pragma once
 
 #include "wx/WxWidgetsApp.h"

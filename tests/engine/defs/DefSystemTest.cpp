@@ -1,6 +1,7 @@
 #include "engine/defs/DefSystem.h"
 
 #include "tests/engine/defs/DefTestFixture.h"
+#include "tests/support/RepositoryPath.h"
 #include "tests/support/ScratchDirectory.h"
 
 #include "engine/console/CvarSystem.h"
@@ -311,7 +312,7 @@ TEST_F(DefSystemTest, ReadingTheSameTopLevelNameInALaterLoadReportsAndRefills) {
 }
 
 TEST_F(DefSystemTest, TheShippedDefFolderLoadsCleanly) {
-    m_system.LoadAllDefs();
+    m_system.LoadDefDirectory(RepositoryPath("def"));
     for (const char* name : {"null", "Screens", "ScreenControllers.Default", "WidgetTemplates", "Fonts", "TileFonts"}) {
         EXPECT_TRUE(Find(name)) << name;
     }
