@@ -16,8 +16,8 @@ runs=${1:-3}
 build=${BENCH_BUILD_DIR:-build/release}
 map_mb=${BENCH_MAP_MB:-300}
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target brix-workshop-uploader brix-steam -j2 >/dev/null
+source scripts/release-options.sh
+scripts/build.sh "$build" "${release_options[@]}" --target brix-workshop-uploader brix-steam >/dev/null
 program=$PWD/$build/app/brix-workshop-uploader
 admin=$PWD/$build/platform/steam/brix-steam
 

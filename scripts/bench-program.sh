@@ -22,8 +22,8 @@ map_mb=${BENCH_MAP_MB:-300}
 only=${BENCH_ONLY:-}
 
 if [[ -z "${BENCH_PROGRAM_INNER:-}" ]]; then
-  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_BENCH=ON >/dev/null
-  cmake --build "$build" --target bench_program brix-workshop-uploader -j2
+  source scripts/release-options.sh
+  scripts/build.sh "$build" "${release_options[@]}" -DTESSEL_BENCH=ON --target bench_program brix-workshop-uploader
   BENCH_PROGRAM_INNER=1 exec scripts/with-display.sh "$0" "$@"
 fi
 

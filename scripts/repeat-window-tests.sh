@@ -12,12 +12,8 @@ runs=${1:-20}
 [[ "$runs" =~ ^[1-9][0-9]*$ ]] || { echo "usage: scripts/repeat-window-tests.sh [runs]" >&2; exit 2; }
 
 executables=(tessel_wx_test tests_uploader_tool tests_uploader_window tests_program tessel_app_manager_test)
-launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
-cmake --build build/release -j"$(nproc)" --target "${executables[@]}"
+source scripts/release-options.sh
+scripts/build.sh build/release "${release_options[@]}" --target "${executables[@]}"
 
 # Every test carries its executable's name as its label (tessel_add_test).
 labels="^($(IFS='|'; echo "${executables[*]}"))\$"

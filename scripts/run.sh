@@ -6,8 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/release -j"$(nproc)" --target brix-workshop-uploader brix-steam
+source scripts/release-options.sh
+scripts/build.sh build/release "${release_options[@]}" --target brix-workshop-uploader brix-steam
 build/release/platform/steam/brix-steam ensure-default
 
 if [[ -n "${DISPLAY:-}" ]]; then

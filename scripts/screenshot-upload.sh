@@ -11,8 +11,8 @@ picture=$(realpath -m "${1:-docs/uploader.png}")
 build=${BENCH_BUILD_DIR:-build/release}
 
 if [[ -z "${SCREENSHOT_INNER:-}" ]]; then
-  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_BENCH=ON >/dev/null
-  cmake --build "$build" --target bench_program -j2
+  source scripts/release-options.sh
+  scripts/build.sh "$build" "${release_options[@]}" -DTESSEL_BENCH=ON --target bench_program
   SCREENSHOT_INNER=1 exec scripts/with-display.sh "$0" "$picture"
 fi
 

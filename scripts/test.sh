@@ -12,9 +12,9 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:dete
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
-# Line tables are enough for the traces of a failed test or a sanitizer report, and cost a third
-# less compile time than full debug information.
-lines_only=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG")
+# The release tree's options and line tables (lines_only, also for the SDK build); the sanitizer
+# builds keep line tables at -O1.
+source scripts/release-options.sh
 sanitized=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG")
 
 echo "== Format and layers"
@@ -23,7 +23,7 @@ scripts/check-layers.py
 
 # Every test runs once: a test that fails has failed.
 echo "== Build and test"
-scripts/build.sh build/release -DTESSEL_WERROR=ON "${lines_only[@]}"
+scripts/build.sh build/release "${release_options[@]}"
 scripts/with-display.sh ctest --test-dir build/release --output-on-failure -j"$(nproc)" --timeout 300
 
 echo "== clang-tidy"
