@@ -74,6 +74,38 @@ bool DirectoryHandle::RemoveChild(const std::string& name) const {
     return child.IsOpen() && child.RemoveContents() && unlinkat(m_descriptor, name.c_str(), AT_REMOVEDIR) == 0;
 }
 
+bool DirectoryHandle::RemoveEntry(const std::string& name) const {
+    if (m_descriptor < 0) {
+        return false;
+    }
+    if (unlinkat(m_descriptor, name.c_str(), 0) == 0 || errno == ENOENT) {
+        return true;
+    }
+    return RemoveChild(name);
+}
+
+std::vector<std::string> DirectoryHandle::ListNames() const {
+    std::vector<std::string> names;
+    const int listDescriptor = m_descriptor < 0 ? -1 : dup(m_descriptor);
+    DIR* listing = listDescriptor < 0 ? nullptr : fdopendir(listDescriptor);
+    if (listing == nullptr) {
+        if (listDescriptor >= 0) {
+            close(listDescriptor);
+        }
+        return names;
+    }
+    // A descriptor duplicated earlier shares the read position: start from the beginning.
+    rewinddir(listing);
+    while (const dirent* entry = readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") {
+            names.emplace_back(name);
+        }
+    }
+    closedir(listing);
+    return names;
+}
+
 bool DirectoryHandle::RenameChild(const std::string& from, const std::string& to) const {
     return m_descriptor >= 0 && renameat2(m_descriptor, from.c_str(), m_descriptor, to.c_str(), RENAME_NOREPLACE) == 0;
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class DirectoryHandle {
 public:
@@ -31,6 +32,12 @@ public:
     bool RemoveContents() const;
     // Removes the directory name inside this one with everything in it (see RemoveContents).
     bool RemoveChild(const std::string& name) const;
+    // Removes the entry name inside this one: a file or link, or a directory with everything in
+    // it. True when it is gone, also when there was none.
+    bool RemoveEntry(const std::string& name) const;
+    // The names of the entries inside, without "." and "..", in no particular order; empty when
+    // the directory cannot be read.
+    std::vector<std::string> ListNames() const;
     // Gives the entry from the name to, in this directory. False when from is missing or an entry
     // named to exists already (it is never replaced).
     bool RenameChild(const std::string& from, const std::string& to) const;

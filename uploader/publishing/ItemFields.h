@@ -14,7 +14,7 @@ struct ItemFields {
     std::optional<int> visibility;  // 0 public, 1 friends only, 2 private, 3 unlisted
     // Needed to update an existing item; a new item gets "Initial creation update." without one.
     std::optional<std::string> changeNote;
-    // The map file, copied alone into the item's upload folder and submitted as its content...
+    // The map file, copied alone into the publication's upload folder and submitted as its content...
     std::optional<std::string> mapFilePath;
     // ...or a folder whose whole content is submitted as it is (the map is then not used).
     std::optional<std::string> contentFolder;

@@ -5,7 +5,6 @@
 #include "engine/steam/SteamWorkshopItem.h"
 #include "uploader/publishing/ItemTags.h"
 #include "uploader/publishing/PublishedVersion.h"
-#include "uploader/publishing/UploadFolder.h"
 
 #include <limits>
 #include <string>
@@ -44,6 +43,10 @@ PublishOutcome Failure(PublishResult result, const std::string& caption, const s
     return outcome;
 }
 
+PublishOutcome Cancelled(const std::string& message) {
+    return Failure(PublishResult::Cancelled, "Upload Cancelled", message + " Nothing was submitted.");
+}
+
 WorkshopItemUpdate MakeItemUpdate(const ItemFields& fields, const std::string& contentFolder,
                                   std::optional<uint64_t> version) {
     WorkshopItemUpdate update;
@@ -61,7 +64,11 @@ WorkshopItemUpdate MakeItemUpdate(const ItemFields& fields, const std::string& c
 }
 }  // namespace
 
-ItemPublisher::ItemPublisher(SteamWorkshop& workshop) : m_workshop(workshop) {}
+ItemPublisher::ItemPublisher(SteamWorkshop& workshop) : m_workshop(workshop) {
+    // Done before anything else, as the program starts (after a crash it may take a moment), so
+    // that every later step of this run finds only the folders of live runs.
+    UploadFolder::RemoveAbandoned();
+}
 
 void ItemPublisher::Publish(const ItemFields& fields, const std::shared_ptr<SteamWorkshopItem>& item) {
     if (IsRunning())
@@ -80,19 +87,19 @@ void ItemPublisher::Publish(const ItemFields& fields, const std::shared_ptr<Stea
         Finish(Failure(PublishResult::InvalidField, "Verification Error", problem->message, problem->field));
         return;
     }
-    if (m_createsItem) {
-        m_item = m_workshop.CreateItem();
-        m_stage = PublishStage::Creating;
-        m_lastProgressTime = Clock::now();
-        m_item->m_itemCreated.Connect(this, MakeDelegate<&ItemPublisher::OnItemCreated>(this));
+    m_lastProgressTime = Clock::now();
+    if (CopiesMap()) {
+        m_stage = PublishStage::CopyingMap;
+        m_copy.Start(*m_fields.mapFilePath);
         return;
     }
-    Submit(*m_item);
+    ContinueWithContent();
 }
 
 void ItemPublisher::Cancel() {
-    DisconnectFromItem();
+    StopListening();
     m_copy.Cancel();
+    LetGo();
     m_stage = PublishStage::Idle;
     m_item.reset();
 }
@@ -105,6 +112,8 @@ void ItemPublisher::Update() {
             return;
         }
     }
+    if (m_stage == PublishStage::WaitingForItem)
+        TryLockItem();
     const PublishProgress progress = GetProgress();
     if (!(progress == m_lastProgress)) {
         m_lastProgress = progress;
@@ -112,25 +121,33 @@ void ItemPublisher::Update() {
     }
 }
 
-void ItemPublisher::CancelCopy() {
+void ItemPublisher::CancelBeforeSubmitting() {
     if (m_stage == PublishStage::CopyingMap)
         m_copy.Cancel();
+    if (m_stage == PublishStage::WaitingForItem) {
+        LetGo();
+        Finish(Cancelled("The upload was cancelled while another upload of this item was running."));
+    }
 }
 
 bool ItemPublisher::IsStalled() const {
-    const bool waiting = m_stage == PublishStage::Creating || m_stage == PublishStage::Submitting ||
-                         m_stage == PublishStage::ReadingDetails;
+    const bool waiting = m_stage == PublishStage::Creating || m_stage == PublishStage::ReadingVersion ||
+                         m_stage == PublishStage::Submitting || m_stage == PublishStage::ReadingDetails;
     return waiting && Clock::now() - m_lastProgressTime >= std::chrono::seconds(upl_stallSeconds.m_value);
 }
 
 void ItemPublisher::StopWaiting() {
-    if (!IsRunning() || IsCopying())
+    if (!IsRunning() || CanCancel())
         return;
-    DisconnectFromItem();
+    StopListening();
     if (m_stage == PublishStage::Submitting) {
+        // The platform may still read the folder and commit the count: both stay held until it answers.
         m_abandoned = m_item;
+        m_abandonedFolder = std::move(m_folder);
+        m_abandonedLock = std::move(m_itemLock);
         m_abandoned->m_itemUpdated.Connect(this, MakeDelegate<&ItemPublisher::OnLateUpdate>(this));
     }
+    LetGo();
     Finish(Failure(PublishResult::StoppedWaiting, "Upload",
                    "Stopped waiting for Steam. The upload may still finish; the list will show it when it does."));
 }
@@ -138,9 +155,8 @@ void ItemPublisher::StopWaiting() {
 void ItemPublisher::OnLateUpdate(SteamWorkshopItem& item, int result) {
     item.m_itemUpdated.Disconnect(this, MakeDelegate<&ItemPublisher::OnLateUpdate>(this));
     std::shared_ptr<SteamWorkshopItem> keepAlive = std::move(m_abandoned);
-    // Only the program's own upload folder is emptied, never a content folder the user gave.
-    if (result == kResultOk)
-        m_cleaner.Empty(item.m_details.m_nPublishedFileId);
+    m_cleaner.Remove(std::move(m_abandonedFolder));
+    m_abandonedLock = FileLock();
     m_lateFinished.Raise(item, result);
 }
 
@@ -151,13 +167,19 @@ PublishProgress ItemPublisher::GetProgress() const {
         case PublishStage::Idle:
             progress.text = "idle";
             break;
-        case PublishStage::Creating:
-            progress.text = "creating the item";
-            break;
         case PublishStage::CopyingMap:
             progress.text = "copying the map";
             progress.bytesDone = m_copy.GetBytesDone();
             progress.bytesTotal = m_copy.GetBytesTotal();
+            break;
+        case PublishStage::Creating:
+            progress.text = "creating the item";
+            break;
+        case PublishStage::WaitingForItem:
+            progress.text = "waiting for another upload of this item";
+            break;
+        case PublishStage::ReadingVersion:
+            progress.text = "reading the version count";
             break;
         case PublishStage::Submitting: {
             uint64 done = 0;
@@ -174,41 +196,19 @@ PublishProgress ItemPublisher::GetProgress() const {
     return progress;
 }
 
-void ItemPublisher::OnItemCreated(SteamWorkshopItem& item, int result) {
-    item.m_itemCreated.Disconnect(this, MakeDelegate<&ItemPublisher::OnItemCreated>(this));
-    if (result != kResultOk) {
-        FinishWithPlatformError(result, "Creation Error", "Failed to create item.");
-        return;
-    }
-    m_itemCreated.Raise(item);
-    Submit(item);
-}
-
-void ItemPublisher::Submit(SteamWorkshopItem& item) {
-    if (CopiesMap())
-        StartCopy(item);
-    else
-        SubmitToPlatform(item, m_fields.contentFolder.value_or(""));
-}
-
 bool ItemPublisher::CopiesMap() const {
     return m_fields.mapFilePath && !m_fields.contentFolder;
-}
-
-void ItemPublisher::StartCopy(SteamWorkshopItem& item) {
-    m_stage = PublishStage::CopyingMap;
-    m_copy.Start(item.m_details.m_nPublishedFileId, *m_fields.mapFilePath);
 }
 
 void ItemPublisher::OnCopyEnded(MapCopy::State state) {
     switch (state) {
         case MapCopy::State::Copied:
-            SubmitToPlatform(*m_item, m_copy.GetFolder());
+            m_folder = m_copy.TakeFolder();
+            ContinueWithContent();
             return;
         case MapCopy::State::Cancelled:
-            m_cleaner.Empty(m_item->m_details.m_nPublishedFileId);
-            Finish(Failure(PublishResult::Cancelled, "Upload Cancelled",
-                           "The upload was cancelled while the map was being copied. Nothing was submitted."));
+            m_cleaner.Remove(m_copy.TakeFolder());
+            Finish(Cancelled("The upload was cancelled while the map was being copied."));
             return;
         default:
             Finish(Failure(PublishResult::CopyFailed, "Upload Error",
@@ -216,8 +216,60 @@ void ItemPublisher::OnCopyEnded(MapCopy::State state) {
     }
 }
 
-void ItemPublisher::SubmitToPlatform(SteamWorkshopItem& item, const std::string& folder) {
+void ItemPublisher::ContinueWithContent() {
+    if (!m_createsItem) {
+        m_stage = PublishStage::WaitingForItem;
+        TryLockItem();
+        return;
+    }
+    m_item = m_workshop.CreateItem();
+    m_stage = PublishStage::Creating;
+    m_lastProgressTime = Clock::now();
+    m_item->m_itemCreated.Connect(this, MakeDelegate<&ItemPublisher::OnItemCreated>(this));
+}
+
+void ItemPublisher::OnItemCreated(SteamWorkshopItem& item, int result) {
+    item.m_itemCreated.Disconnect(this, MakeDelegate<&ItemPublisher::OnItemCreated>(this));
+    if (result != kResultOk) {
+        FinishWithPlatformError(result, "Creation Error", "Failed to create item.");
+        return;
+    }
+    m_itemCreated.Raise(item);
+    // No one else knows the new item yet: its first version needs no lock.
+    SubmitToPlatform(item);
+}
+
+void ItemPublisher::TryLockItem() {
+    m_itemLock = UploadFolder::LockItem(m_item->m_details.m_nPublishedFileId);
+    // Without a private temporary directory there is no lock to take: the count is then best
+    // effort, as it is across machines.
+    if (!m_itemLock.IsBusy())
+        ReadVersion();
+}
+
+// The count in the list may be older than an update committed since it was read (by another
+// window, a command line, another machine): it is read again under the lock.
+void ItemPublisher::ReadVersion() {
+    m_stage = PublishStage::ReadingVersion;
+    m_lastProgressTime = Clock::now();
+    m_workshop.m_authoredItemsChanged.Connect(this, MakeDelegate<&ItemPublisher::OnVersionRead>(this));
+    m_workshop.m_authoredItemsFailed.Connect(this, MakeDelegate<&ItemPublisher::OnVersionReadFailed>(this));
+    m_workshop.RefreshAuthoredItems();
+}
+
+void ItemPublisher::OnVersionRead() {
+    StopListening();
+    SubmitToPlatform(*m_item);
+}
+
+// The count the list held is used: the read back after the update tells whether it held.
+void ItemPublisher::OnVersionReadFailed(int) {
+    OnVersionRead();
+}
+
+void ItemPublisher::SubmitToPlatform(SteamWorkshopItem& item) {
     std::string changeNote = m_fields.changeNote.value_or("Initial creation update.");
+    const std::string folder = CopiesMap() ? m_folder.GetPath() : m_fields.contentFolder.value_or("");
     m_stage = PublishStage::Submitting;
     m_lastProgressTime = Clock::now();
     m_version = NextVersion(item);
@@ -227,6 +279,7 @@ void ItemPublisher::SubmitToPlatform(SteamWorkshopItem& item, const std::string&
 
 void ItemPublisher::OnItemUpdated(SteamWorkshopItem& item, int result) {
     item.m_itemUpdated.Disconnect(this, MakeDelegate<&ItemPublisher::OnItemUpdated>(this));
+    LetGo();
     if (result != kResultOk) {
         if (m_createsItem)
             FinishWithPlatformError(result, "Creation Error", "Failed to update item after creation.");
@@ -234,19 +287,42 @@ void ItemPublisher::OnItemUpdated(SteamWorkshopItem& item, int result) {
             FinishWithPlatformError(result, "Update Error", "Failed to update item.");
         return;
     }
-    if (CopiesMap())
-        m_cleaner.Empty(item.m_details.m_nPublishedFileId);
     m_stage = PublishStage::ReadingDetails;
     item.m_detailsReceived.Connect(this, MakeDelegate<&ItemPublisher::OnDetailsReceived>(this));
 }
 
 void ItemPublisher::OnDetailsReceived(SteamWorkshopItem& item, int) {
     item.m_detailsReceived.Disconnect(this, MakeDelegate<&ItemPublisher::OnDetailsReceived>(this));
+    if (m_createsItem || !m_version) {
+        FinishPublished();
+        return;
+    }
+    m_workshop.m_authoredItemsChanged.Connect(this, MakeDelegate<&ItemPublisher::OnVersionReadBack>(this));
+    m_workshop.m_authoredItemsFailed.Connect(this, MakeDelegate<&ItemPublisher::OnVersionReadBackFailed>(this));
+    m_workshop.RefreshAuthoredItems();
+}
+
+// Another machine may have written its own count meanwhile: a version the item does not show is
+// not named.
+void ItemPublisher::OnVersionReadBack() {
+    StopListening();
+    if (PublishedVersionOf(m_item->m_metadata) != m_version)
+        m_version.reset();
+    FinishPublished();
+}
+
+void ItemPublisher::OnVersionReadBackFailed(int) {
+    StopListening();
+    m_version.reset();
+    FinishPublished();
+}
+
+void ItemPublisher::FinishPublished() {
     PublishOutcome outcome;
-    outcome.notice = std::string("Published ") + item.m_details.m_rgchTitle;
+    outcome.notice = std::string("Published ") + m_item->m_details.m_rgchTitle;
     if (m_version)
         outcome.notice += " (version " + std::to_string(*m_version) + ")";
-    outcome.needsLegalAgreement = item.m_needsLegalAgreement;
+    outcome.needsLegalAgreement = m_item->m_needsLegalAgreement;
     Finish(outcome);
 }
 
@@ -259,7 +335,11 @@ std::optional<uint64_t> ItemPublisher::NextVersion(const SteamWorkshopItem& item
     return *published + 1;
 }
 
-void ItemPublisher::DisconnectFromItem() {
+void ItemPublisher::StopListening() {
+    m_workshop.m_authoredItemsChanged.Disconnect(this, MakeDelegate<&ItemPublisher::OnVersionRead>(this));
+    m_workshop.m_authoredItemsFailed.Disconnect(this, MakeDelegate<&ItemPublisher::OnVersionReadFailed>(this));
+    m_workshop.m_authoredItemsChanged.Disconnect(this, MakeDelegate<&ItemPublisher::OnVersionReadBack>(this));
+    m_workshop.m_authoredItemsFailed.Disconnect(this, MakeDelegate<&ItemPublisher::OnVersionReadBackFailed>(this));
     if (!m_item)
         return;
     m_item->m_itemCreated.Disconnect(this, MakeDelegate<&ItemPublisher::OnItemCreated>(this));
@@ -267,11 +347,17 @@ void ItemPublisher::DisconnectFromItem() {
     m_item->m_detailsReceived.Disconnect(this, MakeDelegate<&ItemPublisher::OnDetailsReceived>(this));
 }
 
+void ItemPublisher::LetGo() {
+    m_cleaner.Remove(std::move(m_folder));
+    m_itemLock = FileLock();
+}
+
 void ItemPublisher::Finish(PublishOutcome outcome) {
     outcome.createdItem = m_createsItem;
     outcome.item = std::move(m_item);
     m_stage = PublishStage::Idle;
     m_item.reset();
+    LetGo();
     m_finished.Raise(outcome);
 }
 

@@ -1,7 +1,5 @@
 #include "uploader/publishing/MapCopy.h"
 
-#include "uploader/publishing/UploadFolder.h"
-
 #include <sys/stat.h>
 
 MapCopy::~MapCopy() {
@@ -9,7 +7,7 @@ MapCopy::~MapCopy() {
     Join();
 }
 
-void MapCopy::Start(std::uint64_t publishedFileId, const std::string& mapPath) {
+void MapCopy::Start(const std::string& mapPath) {
     Cancel();
     Join();
     m_cancel = false;
@@ -18,11 +16,15 @@ void MapCopy::Start(std::uint64_t publishedFileId, const std::string& mapPath) {
     m_bytesDone = 0;
     struct stat info {};
     m_bytesTotal = stat(mapPath.c_str(), &info) == 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
-    m_folder.clear();
+    m_folder = UploadFolder();
     m_state = State::Running;
-    m_thread = std::thread([this, publishedFileId, mapPath] {
-        m_folder = UploadFolder::PrepareWithMap(publishedFileId, mapPath, {&m_bytesDone, &m_cancel});
-        m_copied = !m_folder.empty();
+    m_thread = std::thread([this, mapPath] {
+        UploadFolder folder = UploadFolder::Create();
+        m_copied = folder.CopyIn(mapPath, {&m_bytesDone, &m_cancel});
+        if (m_copied)
+            m_folder = std::move(folder);
+        else
+            folder.Remove();
         m_ended = true;
     });
 }

@@ -1,10 +1,13 @@
-// MapCopy: copies a map file into an item's upload folder on a thread of its own.
+// MapCopy: copies a map file into a new upload folder on a thread of its own.
 //
 // A map can be gigabytes: copying it on the toolkit thread would freeze the window for seconds.
 // The copy runs beside the caller, which reads its progress at any time and may cancel it; the
-// copy then stops at its next chunk and leaves no partial file. Poll tells, from the caller's
-// thread, when it has ended. Destroying a copy that still runs cancels it and waits for it.
+// copy then stops at its next chunk. A copy that fails or is cancelled removes its folder on its
+// own thread, so it leaves nothing behind. Poll tells, from the caller's thread, when it has
+// ended. Destroying a copy that still runs cancels it and waits for it.
 #pragma once
+
+#include "uploader/publishing/UploadFolder.h"
 
 #include <atomic>
 #include <cstdint>
@@ -20,9 +23,8 @@ public:
     MapCopy(const MapCopy&) = delete;
     MapCopy& operator=(const MapCopy&) = delete;
 
-    // Starts copying mapPath into the item's upload folder (emptied first). A failure to
-    // start ends the copy as Failed at once.
-    void Start(std::uint64_t publishedFileId, const std::string& mapPath);
+    // Starts copying mapPath into a new upload folder (UploadFolder::Create).
+    void Start(const std::string& mapPath);
     void Cancel() { m_cancel = true; }
     // The state, once the copy thread has ended; Running until then. Cancelled whenever Cancel
     // came first, even if the copy had just completed.
@@ -30,8 +32,9 @@ public:
 
     std::uint64_t GetBytesDone() const { return m_bytesDone.load(); }
     std::uint64_t GetBytesTotal() const { return m_bytesTotal; }
-    // The upload folder, ending with "/", once Poll has answered Copied.
-    const std::string& GetFolder() const { return m_folder; }
+    // The upload folder holding the map, once Poll has answered Copied (or Cancelled after the
+    // copy had completed); the caller owns it from then on. Not held otherwise.
+    UploadFolder TakeFolder() { return std::move(m_folder); }
 
 private:
     void Join();
@@ -43,5 +46,5 @@ private:
     std::atomic<bool> m_ended{false};
     std::atomic<bool> m_copied{false};
     State m_state = State::Failed;
-    std::string m_folder;
+    UploadFolder m_folder;
 };

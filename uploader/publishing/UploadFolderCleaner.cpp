@@ -1,22 +1,21 @@
 #include "uploader/publishing/UploadFolderCleaner.h"
 
-#include "uploader/publishing/UploadFolder.h"
-
 #include <chrono>
-#include <string>
+#include <utility>
 
 UploadFolderCleaner::~UploadFolderCleaner() {
     Wait();
 }
 
-void UploadFolderCleaner::Empty(uint64_t publishedFileId) {
+void UploadFolderCleaner::Remove(UploadFolder folder) {
+    if (!folder.IsHeld())
+        return;
     // Removals that have ended are dropped, so the list holds only those still running.
-    std::erase_if(m_removals, [](const std::future<bool>& removal) {
-        return removal.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    std::erase_if(m_removals, [](const std::future<bool>& running) {
+        return running.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    const std::string aside = UploadFolder::MoveContentAside(publishedFileId);
-    if (!aside.empty())
-        m_removals.push_back(std::async(std::launch::async, [aside] { return UploadFolder::RemoveAside(aside); }));
+    m_removals.push_back(
+        std::async(std::launch::async, [owned = std::move(folder)]() mutable { return owned.Remove(); }));
 }
 
 bool UploadFolderCleaner::Wait() {

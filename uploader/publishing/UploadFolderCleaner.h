@@ -1,13 +1,13 @@
-// UploadFolderCleaner: empties items' upload folders without making the caller wait.
+// UploadFolderCleaner: removes upload folders without making the caller wait.
 //
 // Removing the copy of a map of gigabytes takes the file system a second or more, longer than the
-// window may go without an engine tick. Empty moves the folder's content aside at once (so the
-// folder is empty when it returns) and removes what it moved on a thread of its own. The cleaner
-// waits for its removals when destroyed; what a killed run left aside goes at the next start
-// (UploadFolder::EmptyAll).
+// window may go without an engine tick. Remove takes the folder from the caller and removes it on
+// a thread of its own; the folder stays owned until it is gone, so no other run removes it twice.
+// The cleaner waits for its removals when destroyed.
 #pragma once
 
-#include <cstdint>
+#include "uploader/publishing/UploadFolder.h"
+
 #include <future>
 #include <vector>
 
@@ -18,7 +18,8 @@ public:
     UploadFolderCleaner(const UploadFolderCleaner&) = delete;
     UploadFolderCleaner& operator=(const UploadFolderCleaner&) = delete;
 
-    void Empty(uint64_t publishedFileId);
+    // Does nothing for a folder that is not held.
+    void Remove(UploadFolder folder);
     // Waits for every removal started so far; false when one could not remove everything.
     bool Wait();
 

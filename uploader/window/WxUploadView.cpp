@@ -15,7 +15,7 @@ WxUploadView::~WxUploadView() {
 void WxUploadView::Begin(wxWindow* parent) {
     End();
     m_progressWindow = new WxUploadProgressWindow(
-        parent, [this] { m_publisher.CancelCopy(); }, [this] { m_publisher.StopWaiting(); });
+        parent, [this] { m_publisher.CancelBeforeSubmitting(); }, [this] { m_publisher.StopWaiting(); });
     for (wxWindow* child : parent->GetChildren())
         if (!child->IsTopLevel() && child->IsThisEnabled()) {
             child->Disable();
@@ -48,7 +48,7 @@ void WxUploadView::ShowNow() {
     if (!IsActive())
         return;
     m_lastShown = std::chrono::steady_clock::now();
-    m_progressWindow->ShowProgress(m_publisher.GetProgress(), m_publisher.IsCopying(), m_publisher.IsStalled());
+    m_progressWindow->ShowProgress(m_publisher.GetProgress(), m_publisher.CanCancel(), m_publisher.IsStalled());
 }
 
 void WxUploadView::ShowPublished(wxWindow* parent, const std::string& notice, const std::string& itemPageUrl,

@@ -6,7 +6,6 @@
 #include "engine/steam/WorkshopItemUpdate.h"
 #include "platform/os/MessageBox.h"
 #include "uploader/publishing/ItemTags.h"
-#include "uploader/publishing/UploadFolder.h"
 #include "uploader/publishing/UploaderData.h"
 #include "uploader/window/RadioBoxArrowKeys.h"
 #include "wx/ProgramIcon.h"
@@ -87,8 +86,6 @@ WxWorkshopUploaderFrame::WxWorkshopUploaderFrame(SteamWorkshop& workshop)
     m_publisher.m_finished.Connect(this, MakeDelegate<&WxWorkshopUploaderFrame::OnPublished>(this));
     m_publisher.m_lateFinished.Connect(this, MakeDelegate<&WxWorkshopUploaderFrame::OnLateFinished>(this));
     m_closeQuery.Connect(this, MakeDelegate<&WxWorkshopUploaderFrame::OnCloseQueryDuringUpload>(this));
-    // Copies of maps left in the upload folders by a run that ended before the platform took them.
-    UploadFolder::EmptyAll();
     wxCommandEvent noSelection;
     OnItemSelected(noSelection);
     ApplyMinimumSize();

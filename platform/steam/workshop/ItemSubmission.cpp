@@ -110,6 +110,8 @@ EResult ItemSubmission::Save(const ItemUpdateRequest& request, std::uint64_t pre
     if (!request.contentFolder && !request.previewFile)
         return Record(request, std::nullopt);
 
+    CrashPoint("submission-started");
+    PausePoint("submission-started");
     ContentCopier copier(&progress.bytesDone, &m_cancel);
     progress.status = k_EItemUpdateStatusPreparingContent;
     std::uint64_t contentSize = 0;

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -71,4 +74,27 @@ TEST(DirectoryHandleTest, RenamesAChildWithoutReplacingAndRemovesAChildWhole) {
     EXPECT_FALSE(fs::exists(scratch.Path("aside")));
     EXPECT_EQ(ScratchDirectory::ReadFile(scratch.Path("outside/precious.txt")), "keep");
     EXPECT_FALSE(root.RemoveChild("aside")) << "already gone";
+}
+
+// A file, a link (never what it points to) and a directory with everything in it; a missing
+// entry counts as removed.
+TEST(DirectoryHandleTest, ListsEntriesAndRemovesAnyOfThem) {
+    ScratchDirectory scratch;
+    fs::create_directories(scratch.Path("folder/deep"));
+    scratch.WriteFile("folder/deep/level.map", "1");
+    scratch.WriteFile("file.lock", "");
+    fs::create_directory(scratch.Path("outside"));
+    scratch.WriteFile("outside/precious.txt", "keep");
+    fs::create_directory_symlink(scratch.Path("outside"), scratch.Path("link"));
+    const DirectoryHandle root = DirectoryHandle::Open(scratch.Path());
+    std::vector<std::string> names = root.ListNames();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"file.lock", "folder", "link", "outside"}));
+
+    for (const char* name : {"folder", "file.lock", "link", "missing"})
+        EXPECT_TRUE(root.RemoveEntry(name)) << name;
+    EXPECT_EQ(root.ListNames(), std::vector<std::string>{"outside"});
+    EXPECT_EQ(ScratchDirectory::ReadFile(scratch.Path("outside/precious.txt")), "keep");
+    EXPECT_TRUE(DirectoryHandle().ListNames().empty());
+    EXPECT_FALSE(DirectoryHandle().RemoveEntry("any"));
 }

@@ -1,5 +1,7 @@
 // The command line end to end: the real program run as a child process without a display,
 // against a fresh local Workshop, as a script or build pipeline runs it.
+#include "platform/os/FileLock.h"
+#include "platform/os/TemporaryDirectory.h"
 #include "platform/steam/store/Store.h"
 #include "platform/steam/store/WorkshopStore.h"
 #include "tests/support/ChildProcess.h"
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -90,6 +93,29 @@ protected:
         for (const steamlocal::ItemRecord& item : steamlocal::WorkshopStore(store).ItemsOfApp(kAppId))
             ids.push_back(item.id);
         return ids;
+    }
+
+    // The program run as Uploader runs it, left running beside the test; what it writes to
+    // standard error comes in with its output, line by line.
+    static std::unique_ptr<ChildProcess> Start(const std::vector<std::string>& arguments,
+                                               const ChildProcess::Variables& variables) {
+        std::vector<std::string> command = {"/bin/sh", "-c", "exec env -u DISPLAY -u WAYLAND_DISPLAY \"$@\" 2>&1", "sh",
+                                            TESSEL_UPLOADER_PATH};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return std::make_unique<ChildProcess>(command, variables, [] {});
+    }
+
+    // The files in the upload folders, each as its path inside them; lock files aside.
+    static std::vector<std::string> FilesInUploadFolders() {
+        const fs::path uploads = TemporaryDirectory::GetPath() + "BrixWorkshopUploader";
+        std::vector<std::string> files;
+        std::error_code error;
+        for (auto entry = fs::recursive_directory_iterator(uploads, error);
+             !error && entry != fs::recursive_directory_iterator(); entry.increment(error))
+            if (entry->is_regular_file() && entry->path().extension() != ".lock")
+                files.push_back(fs::relative(entry->path(), uploads).string());
+        std::sort(files.begin(), files.end());
+        return files;
     }
 
     // A new item's files: a content folder with one map, and a preview.
@@ -442,4 +468,59 @@ TEST_F(CommandLineTest, TheJsonOutcomeParsesBack) {
     EXPECT_EQ(outcome["result"].GetInt(), 1);
     EXPECT_EQ(outcome["resultText"].GetString(), std::string("Success"));
     EXPECT_EQ(outcome["url"].GetString(), "https://steamcommunity.com/sharedfiles/filedetails/?id=" + id);
+}
+
+// Two updates of one item at once on one machine: the second reads the item's version count only
+// once the first is in, so each names a version of its own.
+TEST_F(CommandLineTest, UpdatesOfOneItemAtOnceCountDistinctVersions) {
+    const std::string map = m_workshop.MakeFile("maps/level.map", 3000, 'm');
+    const std::string preview = m_workshop.MakeFile("maps/level.png", 200);
+    Outcome created =
+        Uploader({"publish", "--title", "Castle", "--description", "D", "--map", map, "--preview", preview});
+    ASSERT_EQ(created.status, 0) << created.err;
+    ASSERT_EQ(StoredIds().size(), 1u);
+    const std::string id = std::to_string(StoredIds()[0]);
+    const ChildProcess::Variables paused = {{"BRIX_STEAM_PAUSE_POINT", "submission-started"}};
+
+    // The first stops with its update submitted, the count it wrote not yet stored.
+    auto first = Start({"publish", "--item", id, "--map", map, "--note", "First."}, paused);
+    ASSERT_TRUE(first->WaitUntilStopped());
+    auto second = Start({"publish", "--item", id, "--map", map, "--note", "Second."}, paused);
+    ASSERT_EQ(second->WaitForLine("waiting for another upload"), " of this item")
+        << "the second went on without waiting: " << second->GetOutput();
+    first->Resume();
+    ASSERT_EQ(first->Wait(), 0) << first->GetOutput();
+    ASSERT_TRUE(second->WaitUntilStopped());
+    second->Resume();
+    ASSERT_EQ(second->Wait(), 0) << second->GetOutput();
+
+    EXPECT_EQ(StoredVersions(StoredIds()[0]).size(), 3u);
+    EXPECT_EQ(StoredItem(StoredIds()[0])->metadata, "version=3");
+}
+
+// A run that ends without the platform's answer (here at its time-out) takes its map copy with it;
+// a run removes what ended runs left, and never what a run still going holds.
+TEST_F(CommandLineTest, LeavesNoMapCopyBehindAndRemovesOnlyWhatEndedRunsLeft) {
+    const std::string uploads = TemporaryDirectory::GetPath() + "BrixWorkshopUploader/";
+    // Left by a run that was killed: a folder whose lock file nobody holds, and one of an earlier
+    // version of the program, per item.
+    fs::create_directories(uploads + "1-1");
+    std::ofstream(uploads + "1-1/old.map") << "old";
+    std::ofstream(uploads + "1-1.lock").flush();
+    fs::create_directories(uploads + "42");
+    std::ofstream(uploads + "42/old.map") << "old";
+    // Held by a run still going: this process stands in for it.
+    fs::create_directories(uploads + "2-1");
+    std::ofstream(uploads + "2-1/level.map") << "uploading";
+    const FileLock live = FileLock::Acquire(uploads + "2-1.lock", LockWait::NotAtAll, true);
+    ASSERT_TRUE(live.IsHeld());
+    const std::string map = m_workshop.MakeFile("maps/castle.map", 3000, 'm');
+    const std::string preview = m_workshop.MakeFile("maps/castle.png", 200);
+
+    Outcome run = Uploader(
+        {"publish", "--title", "Castle", "--description", "D", "--map", map, "--preview", preview, "--timeout", "1"},
+        {{"BRIX_STEAM_FAULTS", "SubmitItemUpdate:NeverAnswer"}});
+
+    EXPECT_EQ(run.status, 3) << run.err;
+    EXPECT_EQ(FilesInUploadFolders(), std::vector<std::string>{"2-1/level.map"});
 }

@@ -40,43 +40,50 @@ protected:
 TEST_F(MapCopyTest, CopiesTheMapAloneAndCountsEveryByte) {
     const size_t size = 3 * 1024 * 1024 + 5;
     MapCopy copy;
-    copy.Start(42, MakeMap(size));
+    copy.Start(MakeMap(size));
     ASSERT_EQ(Finish(copy), MapCopy::State::Copied);
-    EXPECT_EQ(copy.GetFolder(), UploadFolder::GetPath(42));
+    const UploadFolder folder = copy.TakeFolder();
+    ASSERT_TRUE(folder.IsHeld());
+    EXPECT_EQ(folder.GetPath().rfind(UploadFolder::GetUploadsPath(), 0), 0u);
     EXPECT_EQ(copy.GetBytesTotal(), size);
     EXPECT_EQ(copy.GetBytesDone(), size);
-    EXPECT_EQ(fs::file_size(copy.GetFolder() + "level.map"), size);
+    EXPECT_EQ(fs::file_size(folder.GetPath() + "level.map"), size);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.GetPath()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"level.map"});
 }
 
 TEST_F(MapCopyTest, ACancelBeforeTheEndIsSeenCountsEvenIfTheCopyCompleted) {
     MapCopy copy;
-    copy.Start(42, MakeMap(1000));
+    copy.Start(MakeMap(1000));
     copy.Cancel();
     EXPECT_EQ(Finish(copy), MapCopy::State::Cancelled);
+    // What the copy made is the caller's to remove (beside it, see UploadFolderCleaner) or gone.
+    UploadFolder folder = copy.TakeFolder();
+    EXPECT_TRUE(folder.Remove());
+    EXPECT_TRUE(fs::is_empty(UploadFolder::GetUploadsPath()));
 }
 
 TEST_F(MapCopyTest, AMissingMapFails) {
     MapCopy copy;
-    copy.Start(42, m_directory.Path("absent.map"));
+    copy.Start(m_directory.Path("absent.map"));
     EXPECT_EQ(Finish(copy), MapCopy::State::Failed);
     EXPECT_EQ(copy.GetBytesTotal(), 0u);
+    EXPECT_FALSE(copy.TakeFolder().IsHeld());
+    EXPECT_TRUE(fs::is_empty(UploadFolder::GetUploadsPath())) << "a failed copy leaves nothing behind";
 }
 
 TEST_F(MapCopyTest, TheCleanerEmptiesTheFolderAtOnceAndRemovesTheCopyBesideTheCaller) {
     MapCopy copy;
-    copy.Start(7, MakeMap(100));
+    copy.Start(MakeMap(100));
     ASSERT_EQ(Finish(copy), MapCopy::State::Copied);
-    const fs::path uploads = fs::path(UploadFolder::GetPath(7)).parent_path().parent_path();
+    UploadFolder folder = copy.TakeFolder();
     UploadFolderCleaner cleaner;
-    cleaner.Empty(7);
-    EXPECT_TRUE(fs::is_empty(UploadFolder::GetPath(7))) << "empty when Empty returns";
-    cleaner.Empty(7);
-    cleaner.Empty(8);  // no folder yet: nothing to move
+    cleaner.Remove(std::move(folder));
+    cleaner.Remove(UploadFolder());  // none: nothing to remove
     EXPECT_TRUE(cleaner.Wait());
-    std::vector<std::string> left;
-    for (const auto& entry : fs::directory_iterator(uploads))
-        left.push_back(entry.path().filename().string());
-    EXPECT_EQ(left, std::vector<std::string>{"7"}) << "what was moved aside is gone";
+    EXPECT_TRUE(fs::is_empty(UploadFolder::GetUploadsPath())) << "the folder and its lock file are gone";
 }
 
 TEST(ProgressRateTest, MeasuresOverTheLastSecondsAndStartsAgainWhenBytesFall) {

@@ -433,6 +433,17 @@ protected:
     static Control* Find(const char* name) {
         return dynamic_cast<Control*>(wxWindow::FindWindowByName(name));
     }
+    // The files in the upload folders (lock files aside); the copies of a publication go beside
+    // the window once the platform has taken them, so a test waits for them with RunUntil.
+    static std::vector<std::string> MapCopiesLeft() {
+        std::vector<std::string> copies;
+        std::error_code error;
+        for (auto entry = fs::recursive_directory_iterator(UploadFolder::GetUploadsPath(), error);
+             !error && entry != fs::recursive_directory_iterator(); entry.increment(error))
+            if (entry->is_regular_file() && entry->path().extension() != ".lock")
+                copies.push_back(entry->path().string());
+        return copies;
+    }
     static std::string Label(const char* name) {
         auto* text = Find<wxStaticText>(name);
         return text != nullptr ? std::string(text->GetLabel().utf8_str()) : std::string();
@@ -447,13 +458,8 @@ protected:
 };
 
 const std::vector<std::string> kStageOrder = {
-    "Copying the map...",
-    "Preparing...",
-    "Preparing content...",
-    "Uploading content...",
-    "Uploading preview...",
-    "Committing...",
-    "Reading the published details...",
+    "Copying the map...",   "Reading the version count...", "Preparing...",  "Preparing content...",
+    "Uploading content...", "Uploading preview...",         "Committing...", "Reading the published details...",
 };
 }  // namespace
 
@@ -509,8 +515,45 @@ TEST_F(UploadProgressTest, CancelWhileTheMapIsCopiedSubmitsNothing) {
     EXPECT_EQ(StoredVersions(id).size(), 1u);
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Boxes().back().caption, "Upload Cancelled");
-    EXPECT_TRUE(fs::is_empty(UploadFolder::GetPath(id)));
+    EXPECT_TRUE(RunUntil([] { return MapCopiesLeft().empty(); }));
     EXPECT_TRUE(m_ui.m_workshopItemList->IsEnabled());
+}
+
+// Another machine (here a command line with a temporary folder of its own, so it shares no lock)
+// updates the item between this window's update and its reading back of the count: the notice
+// then names no version rather than one that may not be this update's.
+TEST_F(UploadProgressTest, NamesNoVersionWhenTheCountReadBackIsAnotherUpdates) {
+    const PublishedFileId_t id = Publish("Castle");
+    SteamFaults_Add(k_ESteamRequestSubmitItemUpdate, k_ESteamFaultDelay, 240);
+    FillUpdate("Here.", 1000);
+    ClickUpload();
+    ASSERT_TRUE(RunUntil([&] { return StoredVersions(id).size() == 2; }));
+    const std::string elsewhere = WorkPath("elsewhere");
+    fs::create_directories(elsewhere);
+    std::vector<std::string> command = {
+        "/bin/sh", "-c", "exec env -u DISPLAY -u WAYLAND_DISPLAY \"$@\" >/dev/null 2>&1", "sh", TESSEL_UPLOADER_PATH};
+    command.insert(command.end(), {"publish", "--item", std::to_string(id), "--map", WritePath("maps/other.map", 100),
+                                   "--note", "Elsewhere."});
+    ChildProcess otherMachine(command, {{"TMPDIR", elsewhere}}, [] {});
+    ASSERT_EQ(otherMachine.Wait(), 0);
+
+    ASSERT_TRUE(WaitWhileBusy());
+    EXPECT_EQ(Label("publishedText"), "Published Castle");
+    EXPECT_EQ(StoredVersions(id).size(), 3u);
+}
+
+// The item is created only once its map is copied: a cancelled copy leaves no empty item to delete.
+TEST_F(UploadProgressTest, CancelWhileANewItemsMapIsCopiedCreatesNothing) {
+    FillNewItem("Castle", "level.map");
+    TypePath(m_ui.m_mapFilePath, WritePath("maps/big.map", 32 << 20, 'b'));
+    ClickUpload();
+    Click(Find<wxButton>("cancelUploadButton"));
+    ASSERT_TRUE(WaitWhileBusy());
+    ASSERT_EQ(Boxes().size(), 1u) << "no offer to delete an item";
+    EXPECT_EQ(Boxes()[0].caption, "Upload Cancelled");
+    EXPECT_TRUE(Workshop().m_authoredItems.empty());
+    EXPECT_EQ(m_ui.m_workshopItemList->GetCount(), 1u);
+    EXPECT_TRUE(RunUntil([] { return MapCopiesLeft().empty(); }));
 }
 
 TEST_F(UploadProgressTest, OffersToStopWaitingForAPlatformThatNeverAnswers) {
@@ -561,7 +604,7 @@ TEST_F(UploadProgressTest, ANewItemIsShownAsSelectedAndItsNextUploadUsesTheNote)
     EXPECT_EQ(m_ui.m_changeNoteText->GetValue(), "");
     EXPECT_EQ(Label("publishedText"), "Published Castle (version 2)");
     // The platform has taken the content: no copy of the map is left behind.
-    EXPECT_TRUE(fs::is_empty(UploadFolder::GetPath(id)));
+    EXPECT_TRUE(RunUntil([] { return MapCopiesLeft().empty(); }));
 }
 
 TEST_F(UploadProgressTest, SaysWhenTheLegalAgreementIsPending) {
@@ -633,4 +676,33 @@ TEST_F(UploaderRestartTest, RemembersANewItemAndItsVersionAcrossARestart) {
     ClickUpload();
     ASSERT_TRUE(WaitWhileBusy());
     EXPECT_EQ(Label("publishedText"), "Published Castle (version 2)");
+}
+
+// A second program started while a command line's upload waits for the platform to read its map
+// copy: its start removes what ended runs left, never that copy.
+namespace {
+class UploaderBesideACommandLineTest : public UploadProgressTest {
+protected:
+    void SetUp() override { PrepareEnvironment(); }
+};
+}  // namespace
+
+TEST_F(UploaderBesideACommandLineTest, StartingLeavesTheOtherUploadsMapCopyAlone) {
+    std::vector<std::string> command = {"/bin/sh", "-c", "exec env -u DISPLAY -u WAYLAND_DISPLAY \"$@\" 2>/dev/null",
+                                        "sh", TESSEL_UPLOADER_PATH};
+    for (const char* word : {"publish", "--title", "Abbey", "--description", "From the command line.", "--map"})
+        command.push_back(word);
+    command.insert(command.end(),
+                   {WritePath("maps/abbey.map", 300000, 'a'), "--preview", WritePath("maps/abbey.png", 100)});
+    ChildProcess upload(command, {{"BRIX_STEAM_PAUSE_POINT", "submission-started"}}, [] {});
+    ASSERT_TRUE(upload.WaitUntilStopped());
+
+    StartProgram();
+    AttachToWindow();
+    upload.Resume();
+    ASSERT_EQ(upload.Wait(), 0);
+    const std::string output = upload.GetOutput();
+    const PublishedFileId_t id = std::strtoull(output.c_str(), nullptr, 10);
+    ASSERT_NE(id, 0u) << output;
+    EXPECT_EQ(StoredContent(id), std::vector<std::string>{"abbey.map"});
 }
