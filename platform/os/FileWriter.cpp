@@ -1,5 +1,6 @@
 #include "platform/os/FileWriter.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,10 @@
 #include <cstdlib>
 
 namespace {
+// A new file is named after its target, this mark and the six characters mkstemp picks.
+const char kNewFileMark[] = ".write-";
+const char kUniqueCharacters[] = "XXXXXX";
+
 // The path that is really written: the file a link points to, or the path itself.
 std::string ResolveTarget(const std::string& path) {
     char resolved[PATH_MAX];
@@ -46,7 +51,7 @@ bool FileWriter::ReplaceContents(const std::string& path, const void* bytes, siz
     struct stat existing;
     const mode_t mode = stat(target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : GetModeForNewFile();
 
-    std::string temporaryPath = target + ".write-XXXXXX";
+    std::string temporaryPath = target + kNewFileMark + kUniqueCharacters;
     const int descriptor = mkstemp(temporaryPath.data());
     if (descriptor < 0) {
         return false;
@@ -63,4 +68,26 @@ bool FileWriter::ReplaceContents(const std::string& path, const void* bytes, siz
     unlink(temporaryPath.c_str());
     errno = savedError;
     return false;
+}
+
+int FileWriter::RemoveInterruptedWrites(const std::string& path) {
+    const std::string target = ResolveTarget(path);
+    const size_t slash = target.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    const std::string prefix = target.substr(slash + 1) + kNewFileMark;
+    const size_t nameLength = prefix.size() + sizeof kUniqueCharacters - 1;
+    DIR* listing = opendir(folder.c_str());
+    if (listing == nullptr) {
+        return 0;
+    }
+    int removed = 0;
+    while (const dirent* entry = readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name.size() == nameLength && name.compare(0, prefix.size(), prefix) == 0 &&
+            unlinkat(dirfd(listing), entry->d_name, 0) == 0) {
+            ++removed;
+        }
+    }
+    closedir(listing);
+    return removed;
 }

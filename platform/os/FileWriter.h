@@ -14,4 +14,10 @@ public:
     // True when the whole contents were written and put in place; the system's error is left in
     // LastError otherwise.
     static bool ReplaceContents(const std::string& path, const void* bytes, size_t size);
+
+    // Removes the new files that writes of path left behind when their process ended before the
+    // rename ("<file>.write-XXXXXX" beside the file a link names). Only for a caller that knows no
+    // write of path is under way, such as the holder of a lock every writer of the file takes.
+    // Returns how many were removed.
+    static int RemoveInterruptedWrites(const std::string& path);
 };

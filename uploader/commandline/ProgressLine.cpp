@@ -33,6 +33,14 @@ void ProgressLine::Show(const PublishProgress& progress) {
     m_drawn = true;
 }
 
+void ProgressLine::Say(const std::string& line) {
+    if (m_drawn)
+        m_out << "\r\033[K";
+    m_out << line << "\n" << std::flush;
+    m_drawn = false;
+    m_lastDraw = {};
+}
+
 void ProgressLine::Finish() {
     if (m_drawn)
         m_out << "\n" << std::flush;

@@ -15,6 +15,8 @@ public:
     ProgressLine(std::ostream& out, bool terminal) : m_out(out), m_terminal(terminal) {}
 
     void Show(const PublishProgress& progress);
+    // Writes a line of its own: a redrawn line is cleared first, and drawn again by the next Show.
+    void Say(const std::string& line);
     // Ends a redrawn line, so that later output starts on a line of its own.
     void Finish();
 

@@ -1,7 +1,10 @@
 #include "uploader/commandline/PublishArguments.h"
 
+#include "engine/base/Format.h"
 #include "engine/base/WholeFile.h"
+#include "engine/steam/WorkshopItemUpdate.h"
 #include "platform/os/FileAttributes.h"
+#include "platform/os/FileSize.h"
 #include "uploader/commandline/WorkshopItemFile.h"
 
 #include <cerrno>
@@ -43,6 +46,22 @@ std::optional<double> ParseSeconds(const std::string& text) {
     if (text.empty() || *end != '\0' || !(value > 0))
         return std::nullopt;
     return value;
+}
+
+// The text of --description-file, refused unread when it is larger than the Workshop takes.
+bool ReadDescriptionText(const std::string& path, ItemFields& fields, std::string& problem) {
+    if (!FileAttributes::IsRegularFile(path)) {
+        problem = "--description-file: no such file \"" + path + "\"";
+        return false;
+    }
+    const std::optional<uint64_t> size = FileSize::Of(path);
+    if (size && *size > kMaxItemDescriptionBytes) {
+        problem = Format("--description-file: %s is %u bytes; the Workshop takes a description of at most %u bytes.",
+                         path, *size, kMaxItemDescriptionBytes);
+        return false;
+    }
+    fields.description = ReadWholeFileText(path);
+    return true;
 }
 
 std::optional<int> ParseVisibility(const std::string& text) {
@@ -115,11 +134,8 @@ bool PublishArguments::Parse(const std::vector<std::string>& words, std::string&
         } else if (word == "--description") {
             fields.description = value;
         } else if (word == "--description-file") {
-            if (!FileAttributes::IsRegularFile(value)) {
-                problem = "--description-file: no such file \"" + value + "\"";
+            if (!ReadDescriptionText(value, fields, problem))
                 return false;
-            }
-            fields.description = ReadWholeFileText(value);
         } else if (word == "--visibility") {
             auto visibility = ParseVisibility(value);
             if (!visibility) {
@@ -141,8 +157,10 @@ bool PublishArguments::Parse(const std::vector<std::string>& words, std::string&
         problem = "give either --map or --content, not both";
         return false;
     }
-    if (descriptionFile.empty())
-        return true;
+    return true;
+}
+
+bool PublishArguments::ReadDescriptionFile(std::string& problem) {
     WorkshopItemDescription description;
     if (!WorkshopItemFile::Read(descriptionFile, description, problem))
         return false;

@@ -7,19 +7,25 @@
 #include "engine/steam/SteamResultText.h"
 #include "engine/steam/SteamWorkshop.h"
 #include "engine/steam/SteamWorkshopItem.h"
+#include "platform/os/FileWriter.h"
 #include "uploader/commandline/JsonText.h"
-#include "uploader/commandline/ProgressLine.h"
 #include "uploader/commandline/WorkshopItemFile.h"
 #include "uploader/publishing/ItemPublisher.h"
 #include "uploader/publishing/UploaderData.h"
 
 #include <ostream>
+#include <utility>
 
-PublishCommand::PublishCommand(const PublishArguments& arguments, CommandLineEngine& engine, std::ostream& out,
+PublishCommand::PublishCommand(PublishArguments arguments, CommandLineEngine& engine, std::ostream& out,
                                std::ostream& err, bool errIsTerminal)
-    : m_arguments(arguments), m_engine(engine), m_out(out), m_err(err), m_errIsTerminal(errIsTerminal) {}
+    : m_arguments(std::move(arguments)), m_engine(engine), m_out(out), m_err(err), m_progress(err, errIsTerminal) {}
 
 int PublishCommand::Run() {
+    if (!m_arguments.descriptionFile.empty()) {
+        std::string problem;
+        if (!TakeDescriptionFile(problem))
+            return Finish(kStatusBadInput, problem);
+    }
     for (const std::string& warning : m_arguments.warnings)
         m_err << "Warning: " << warning << "\n";
     const bool createsItem = m_arguments.publishedFileId == 0;
@@ -41,25 +47,40 @@ int PublishCommand::Run() {
     publisher.m_itemCreated.Connect(this, MakeDelegate<&PublishCommand::OnItemCreated>(this));
     publisher.m_finished.Connect(this, MakeDelegate<&PublishCommand::OnFinished>(this));
     publisher.Publish(m_arguments.fields, item);
-    ProgressLine progress(m_err, m_errIsTerminal);
     bool finished = TickUntil(
         m_engine,
         [&] {
             publisher.Update();
             if (!m_outcome)
-                progress.Show(publisher.GetProgress());
+                m_progress.Show(publisher.GetProgress());
             return m_outcome.has_value();
         },
         TimeLeft());
-    progress.Finish();
+    m_progress.Finish();
     if (!finished) {
-        std::string stage = publisher.GetProgress().text;
+        const std::string message = DescribeTimeout(publisher.GetProgress());
         publisher.Cancel();
-        return Finish(kStatusPlatformFailed,
-                      Format("No answer from Steam within %g seconds (%s).", *m_arguments.timeoutSeconds, stage),
-                      std::nullopt, m_createdId);
+        return Finish(kStatusPlatformFailed, message, std::nullopt, m_createdId);
     }
     return Conclude(*workshop);
+}
+
+bool PublishCommand::TakeDescriptionFile(std::string& problem) {
+    const std::string& path = m_arguments.descriptionFile;
+    m_lock = FileLock::Acquire(path, LockWait::NotAtAll);
+    if (m_lock.IsBusy()) {
+        m_err << "Waiting for another publish of " << path << " to finish..." << std::endl;
+        m_lock = FileLock::Acquire(path, LockWait::UntilFree);
+    }
+    if (!m_lock.IsHeld()) {
+        problem = path + ": no such item description file";
+        return false;
+    }
+    if (!m_arguments.ReadDescriptionFile(problem))
+        return false;
+    // Every writer of the file holds its lock, so a new file beside it now is a killed writer's.
+    FileWriter::RemoveInterruptedWrites(path);
+    return true;
 }
 
 std::shared_ptr<SteamWorkshopItem> PublishCommand::FindItemToUpdate(SteamWorkshop& workshop, int& status) {
@@ -86,14 +107,25 @@ std::shared_ptr<SteamWorkshopItem> PublishCommand::FindItemToUpdate(SteamWorksho
 
 void PublishCommand::OnItemCreated(SteamWorkshopItem& item) {
     m_createdId = item.m_details.m_nPublishedFileId;
-    if (m_arguments.descriptionFile.empty())
+    m_progress.Say(Format("Created Workshop item %u.", m_createdId));
+    const std::string& path = m_arguments.descriptionFile;
+    if (path.empty())
         return;
     std::string problem;
-    if (!WorkshopItemFile::WritePublishedFileId(m_arguments.descriptionFile, m_createdId, problem))
-        m_err << Format(
-            "Warning: %s; the new item's id is %u: write \"publishedfileid\" \"%u\" into the file by "
-            "hand, or the next run creates another item.\n",
-            problem, m_createdId, m_createdId);
+    if (!WorkshopItemFile::WritePublishedFileId(path, m_createdId, problem)) {
+        m_progress.Say(
+            Format("Warning: %s; the new item's id is %u: write \"publishedfileid\" \"%u\" into the file by "
+                   "hand, or the next run creates another item.",
+                   problem, m_createdId, m_createdId));
+        return;
+    }
+    m_createdIdWritten = true;
+    // The write put a new file in the path's place, which the lock on the old one does not cover:
+    // it is locked at once, before a run that starts now could take it and update the item while
+    // this one still uploads.
+    FileLock renewed = FileLock::Acquire(path, LockWait::NotAtAll);
+    if (renewed.IsHeld())
+        m_lock = std::move(renewed);
 }
 
 int PublishCommand::Conclude(SteamWorkshop& workshop) {
@@ -129,6 +161,20 @@ void PublishCommand::RememberPaths(uint64_t publishedFileId) const {
     std::string problem;
     if (!UpdateUploaderData(changed, problem))
         m_err << "Warning: the paths were not remembered: " << problem << "\n";
+}
+
+std::string PublishCommand::DescribeTimeout(const PublishProgress& progress) const {
+    std::string message =
+        Format("No answer from Steam within %g seconds (%s).", *m_arguments.timeoutSeconds, progress.text);
+    if (m_createdIdWritten)
+        return message + Format(" Workshop item %u was created; %s names it, so publishing the file again updates it.",
+                                m_createdId, m_arguments.descriptionFile);
+    if (m_createdId != 0)
+        return message + Format(" Workshop item %u was created; publish to it with --item %u to finish it.",
+                                m_createdId, m_createdId);
+    if (progress.stage == PublishStage::Creating)
+        return message + " Steam may still create the item: \"brix-workshop-uploader list\" shows your items.";
+    return message;
 }
 
 std::optional<double> PublishCommand::TimeLeft() const {

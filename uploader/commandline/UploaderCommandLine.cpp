@@ -5,6 +5,7 @@
 #include "uploader/commandline/PublishCommand.h"
 
 #include <ostream>
+#include <utility>
 
 namespace {
 const char* const kUsage =
@@ -27,7 +28,7 @@ int RunPublish(const std::vector<std::string>& words, CommandLineEngine& engine,
         out << kPublishUsage;
         return kStatusDone;
     }
-    return PublishCommand(arguments, engine, out, err, errIsTerminal).Run();
+    return PublishCommand(std::move(arguments), engine, out, err, errIsTerminal).Run();
 }
 }  // namespace
 

@@ -1,13 +1,17 @@
 #include "uploader/commandline/WorkshopItemFile.h"
 
+#include "engine/base/Format.h"
 #include "engine/base/Parser.h"
 #include "engine/base/WholeFile.h"
 #include "platform/os/FileAttributes.h"
+#include "platform/os/FileSize.h"
 
 #include <strings.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 const char* const kDelimiters = " \n\r\t";
@@ -42,29 +46,64 @@ bool ReadText(const std::string& path, std::string& text, std::string& problem) 
         problem = path + ": no such item description file";
         return false;
     }
+    const std::optional<uint64_t> size = FileSize::Of(path);
+    if (size && *size > WorkshopItemFile::kMaxBytes) {
+        problem = Format("%s: the file is %u bytes; an item description file may be at most %u bytes.", path, *size,
+                         WorkshopItemFile::kMaxBytes);
+        return false;
+    }
     text = ReadWholeFileText(path);
     return true;
 }
 
-// Where the block's body begins (just after its "{"), and where the "publishedfileid" value
-// stands in the text, when present.
+// Where the block's body begins (just after its "{"), and the stretch of text the parser read for
+// the "publishedfileid" value, when present.
 struct ItemBlockPlaces {
     int bodyStart = -1;
-    int idStart = -1;
-    int idEnd = -1;
+    int valueBefore = -1;
+    int valueAfter = -1;
 };
 
-// The text of the token just read, given the positions before and after reading it.
-void FindTokenBounds(const std::string& text, int before, int after, const std::string& token, int& start, int& end) {
-    end = after;
-    while (end > before && std::string(kDelimiters).find(text[end - 1]) != std::string::npos)
-        --end;
-    if (end > before && text[end - 1] == '"') {
-        size_t open = text.rfind('"', end - 2);
-        start = open == std::string::npos ? before : static_cast<int>(open);
-    } else {
-        start = end - static_cast<int>(token.size());
+bool IsDelimiter(char ch) {
+    return std::strchr(kDelimiters, ch) != nullptr && ch != '\0';
+}
+
+// The stretch of text read for a value holds, besides the value's own characters, the delimiters
+// and comments the parser passed over before it and after it, and inside it when the value goes on
+// after a block comment ("1/*x*/2" reads as "12"). Only the value's own characters are replaced, by
+// value written where the first of them stood: comments (with any brace in them, which the block's
+// bounds count) and line breaks stay where they were, whatever follows the value.
+std::string ReplaceValueCharacters(const std::string& text, int before, int after, const std::string& value) {
+    std::string kept;
+    bool written = false;
+    bool inQuotes = false;
+    for (int i = before; i < after; ++i) {
+        const char ch = text[i];
+        if (!inQuotes && ch == '/' && i + 1 < after && (text[i + 1] == '/' || text[i + 1] == '*')) {
+            const bool lineComment = text[i + 1] == '/';
+            const size_t close = lineComment ? text.find('\n', i + 2) : text.find("*/", i + 2);
+            const int end =
+                close == std::string::npos ? after : std::min(after, static_cast<int>(close) + (lineComment ? 0 : 2));
+            kept.append(text, i, end - i);
+            i = end - 1;
+            continue;
+        }
+        if (!inQuotes && IsDelimiter(ch)) {
+            kept += ch;
+            continue;
+        }
+        if (!written) {
+            kept += value;
+            written = true;
+        }
+        if (ch == '"')
+            inQuotes = !inQuotes;
+        else if (inQuotes && ch == '\\' && i + 1 < after)
+            ++i;  // an escaped character, a quote among them
     }
+    if (!written)
+        kept += value;
+    return text.substr(0, before) + kept + text.substr(after);
 }
 
 class ItemBlockReader {
@@ -91,9 +130,10 @@ public:
                 description.warnings.push_back(Prefix(line) + "unknown block \"" + key + "\" ignored");
                 continue;
             }
-            if (SameKey(key, "publishedfileid"))
-                FindTokenBounds(m_parser.GetText(), before, m_parser.GetPosition(), value, places.idStart,
-                                places.idEnd);
+            if (SameKey(key, "publishedfileid")) {
+                places.valueBefore = before;
+                places.valueAfter = m_parser.GetPosition();
+            }
             if (!Take(key, value, line, description, problem))
                 return false;
         }
@@ -158,28 +198,36 @@ private:
 
 bool WorkshopItemFile::Read(const std::string& path, WorkshopItemDescription& description, std::string& problem) {
     std::string text;
-    if (!ReadText(path, text, problem))
-        return false;
-    ItemBlockPlaces places;
-    return ItemBlockReader(text, path).Read(description, places, problem);
+    return ReadText(path, text, problem) && Parse(text, path, description, problem);
 }
 
 bool WorkshopItemFile::WritePublishedFileId(const std::string& path, uint64_t publishedFileId, std::string& problem) {
     std::string text;
-    if (!ReadText(path, text, problem))
+    if (!ReadText(path, text, problem) || !SetPublishedFileId(text, path, publishedFileId, problem))
         return false;
-    WorkshopItemDescription description;
-    ItemBlockPlaces places;
-    if (!ItemBlockReader(text, path).Read(description, places, problem))
-        return false;
-    std::string value = "\"" + std::to_string(publishedFileId) + "\"";
-    if (places.idStart >= 0)
-        text.replace(places.idStart, places.idEnd - places.idStart, value);
-    else
-        text.insert(places.bodyStart, "\n\t\"publishedfileid\"\t\t" + value);
     if (!WriteWholeFile(path, text.data(), text.size())) {
         problem = path + ": cannot be written";
         return false;
     }
+    return true;
+}
+
+bool WorkshopItemFile::Parse(const std::string& text, const std::string& path, WorkshopItemDescription& description,
+                             std::string& problem) {
+    ItemBlockPlaces places;
+    return ItemBlockReader(text, path).Read(description, places, problem);
+}
+
+bool WorkshopItemFile::SetPublishedFileId(std::string& text, const std::string& path, uint64_t publishedFileId,
+                                          std::string& problem) {
+    WorkshopItemDescription description;
+    ItemBlockPlaces places;
+    if (!ItemBlockReader(text, path).Read(description, places, problem))
+        return false;
+    const std::string value = "\"" + std::to_string(publishedFileId) + "\"";
+    if (places.valueBefore >= 0)
+        text = ReplaceValueCharacters(text, places.valueBefore, places.valueAfter, value);
+    else
+        text.insert(places.bodyStart, "\n\t\"publishedfileid\"\t\t" + value);
     return true;
 }

@@ -35,12 +35,23 @@ struct WorkshopItemDescription {
 
 class WorkshopItemFile {
 public:
-    // Reads the file; false with `problem` set ("path(line): ...") when it cannot be read or
-    // does not describe an item.
+    // The largest file read, in bytes: room for every field at the Workshop's limits with each
+    // byte escaped, both paths and comments. A larger file is refused before it is read.
+    static constexpr uint64_t kMaxBytes = 64 * 1024;
+
+    // Reads the file; false with `problem` set ("path(line): ...") when it cannot be read, is
+    // larger than kMaxBytes or does not describe an item.
     static bool Read(const std::string& path, WorkshopItemDescription& description, std::string& problem);
 
     // Writes the id as the file's "publishedfileid" value (adding the key when absent), leaving
     // every other byte of the file as it was. The new text replaces the file in one step, so the
     // file is never half written. False with `problem` set when it cannot.
     static bool WritePublishedFileId(const std::string& path, uint64_t publishedFileId, std::string& problem);
+
+    // Read and WritePublishedFileId on a text already in memory; path names it in messages and
+    // relative paths are taken from its folder.
+    static bool Parse(const std::string& text, const std::string& path, WorkshopItemDescription& description,
+                      std::string& problem);
+    static bool SetPublishedFileId(std::string& text, const std::string& path, uint64_t publishedFileId,
+                                   std::string& problem);
 };

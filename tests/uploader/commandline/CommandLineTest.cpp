@@ -1,6 +1,7 @@
 // The command line end to end: the real program run as a child process without a display,
 // against a fresh local Workshop, as a script or build pipeline runs it.
 #include "platform/os/FileLock.h"
+#include "platform/os/FileWriter.h"
 #include "platform/os/TemporaryDirectory.h"
 #include "platform/steam/store/Store.h"
 #include "platform/steam/store/WorkshopStore.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
+#include <rapidjson/encodings.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -86,6 +88,18 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
+    // An item of the user's, with one version, as an earlier publication leaves it.
+    PublishedFileId_t StoreItem(const std::string& title) {
+        steamlocal::Store store;
+        EXPECT_TRUE(store.Open(m_workshop.GetDataDirectory(), false));
+        steamlocal::WorkshopStore workshop(store);
+        const auto id = workshop.CreateItem(1, kAppId, k_EWorkshopFileTypeCommunity);
+        EXPECT_TRUE(id);
+        steamlocal::VersionRecord version;
+        version.title = title;
+        EXPECT_TRUE(id && workshop.AddVersion(*id, version));
+        return id.value_or(0);
+    }
     std::vector<PublishedFileId_t> StoredIds() {
         steamlocal::Store store;
         EXPECT_TRUE(store.Open(m_workshop.GetDataDirectory(), false));
@@ -98,7 +112,7 @@ protected:
     // The program run as Uploader runs it, left running beside the test; what it writes to
     // standard error comes in with its output, line by line.
     static std::unique_ptr<ChildProcess> Start(const std::vector<std::string>& arguments,
-                                               const ChildProcess::Variables& variables) {
+                                               const ChildProcess::Variables& variables = {}) {
         std::vector<std::string> command = {"/bin/sh", "-c", "exec env -u DISPLAY -u WAYLAND_DISPLAY \"$@\" 2>&1", "sh",
                                             TESSEL_UPLOADER_PATH};
         command.insert(command.end(), arguments.begin(), arguments.end());
@@ -523,4 +537,168 @@ TEST_F(CommandLineTest, LeavesNoMapCopyBehindAndRemovesOnlyWhatEndedRunsLeft) {
 
     EXPECT_EQ(run.status, 3) << run.err;
     EXPECT_EQ(FilesInUploadFolders(), std::vector<std::string>{"2-1/level.map"});
+}
+
+TEST_F(CommandLineTest, TheIdWrittenBackAfterAValueWithACommentIsTheOneTheNextRunReads) {
+    MakeItemFiles();
+    const std::string text =
+        "workshopitem\n"
+        "{\n"
+        "\t\"publishedfileid\" 0// new\n"
+        "\tcontentfolder content\n"
+        "\tpreviewfile preview.png\n"
+        "\ttitle Castle\n"
+        "\tdescription \"A castle.\"\n"
+        "\tchangenote \"Higher walls.\"\n"
+        "}";
+    std::string file = Write("item.vdf", text);
+
+    Outcome created = Uploader({"publish", file});
+    Outcome updated = Uploader({"publish", file});
+
+    ASSERT_EQ(created.status, 0) << created.err;
+    ASSERT_EQ(updated.status, 0) << updated.err;
+    ASSERT_EQ(StoredIds().size(), 1u);
+    const PublishedFileId_t id = StoredIds()[0];
+    std::string expected = text;
+    expected.replace(expected.find("0// new"), 1, "\"" + std::to_string(id) + "\"");
+    EXPECT_EQ(ReadText(file), expected);
+    EXPECT_EQ(StoredVersions(id).size(), 2u);
+}
+
+TEST_F(CommandLineTest, ASecondRunOfOneFileWaitsAndUpdatesTheItemTheFirstWroteBack) {
+    MakeItemFiles();
+    std::string text = kNewItemFile;
+    text.insert(text.find('}'), "\t\"changenote\"\t\t\"Again.\"\n");
+    std::string file = Write("item.vdf", text);
+    // This test stands in for the first run: it holds the file's lock, as a publication does.
+    std::optional<FileLock> firstRun = FileLock::Acquire(file, LockWait::NotAtAll);
+    ASSERT_TRUE(firstRun->IsHeld());
+
+    std::unique_ptr<ChildProcess> second = Start({"publish", file});
+    ASSERT_EQ(second->WaitForLine("Waiting for another publish of "), file + " to finish...")
+        << "the second run did not wait:\n"
+        << second->GetOutput();
+
+    // Meanwhile the first run creates its item and writes the id back as a publication does,
+    // replacing the file, then ends.
+    const PublishedFileId_t id = StoreItem("Castle");
+    std::string withId = ReadText(file);
+    withId.insert(withId.find('{') + 1, "\n\t\"publishedfileid\"\t\t\"" + std::to_string(id) + "\"");
+    ASSERT_TRUE(FileWriter::ReplaceContents(file, withId.data(), withId.size()));
+    firstRun.reset();
+
+    EXPECT_EQ(second->Wait(), 0) << second->GetOutput();
+    EXPECT_EQ(StoredIds(), std::vector<PublishedFileId_t>{id}) << "the second run created another item";
+    ASSERT_EQ(StoredVersions(id).size(), 2u);
+    EXPECT_EQ(StoredVersions(id)[1].changeNote, "Again.");
+}
+
+TEST_F(CommandLineTest, WritesLeftByAKilledRunBesideTheFileAreRemoved) {
+    MakeItemFiles();
+    std::string file = Write("item.vdf", kNewItemFile);
+    std::string killed = Write("item.vdf.write-Ab12Cd", "\"workshopitem\" {");
+    std::string others = Write("other.vdf.write-Ab12Cd", "another file's");
+
+    Outcome run = Uploader({"publish", file});
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_FALSE(fs::exists(killed));
+    EXPECT_TRUE(fs::exists(others));
+}
+
+TEST_F(CommandLineTest, ATimeOutSaysWhichItemWasCreated) {
+    MakeItemFiles();
+    struct Case {
+        const char* faults;
+        bool fromFile;
+        const char* message;  // after "Workshop item <id>" when an item was created
+    };
+    const Case kCases[] = {
+        {"SubmitItemUpdate:NeverAnswer", true, " was created; item.vdf names it, so publishing the file again"},
+        {"SubmitItemUpdate:NeverAnswer", false, " was created; publish to it with --item "},
+        // The platform creates the item but answers too late to name it.
+        {"CreateItem:Delay=1000000", true, "Steam may still create the item: \"brix-workshop-uploader list\""},
+    };
+    for (const Case& c : kCases) {
+        std::string file = Write("item.vdf", kNewItemFile);
+        std::vector<std::string> arguments = {"publish", "--timeout", "1", "--json"};
+        if (c.fromFile)
+            arguments.push_back("item.vdf");
+        else
+            arguments.insert(arguments.end(), {"--content", "content", "--preview", "preview.png", "--title", "T",
+                                               "--description", "D"});
+        const std::vector<PublishedFileId_t> before = StoredIds();
+
+        Outcome run = Uploader(arguments, {{"BRIX_STEAM_FAULTS", c.faults}});
+
+        EXPECT_EQ(run.status, 3) << c.faults;
+        std::vector<PublishedFileId_t> created = StoredIds();
+        created.erase(std::remove_if(created.begin(), created.end(),
+                                     [&](PublishedFileId_t id) {
+                                         return std::find(before.begin(), before.end(), id) != before.end();
+                                     }),
+                      created.end());
+        ASSERT_EQ(created.size(), 1u) << c.faults;
+        const std::string id = std::to_string(created[0]);
+        rapidjson::Document outcome;
+        ASSERT_FALSE(outcome.Parse(run.out.c_str()).HasParseError()) << run.out;
+        const std::string message = outcome["message"].GetString();
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+        if (std::string(c.faults).rfind("CreateItem", 0) == 0) {
+            EXPECT_EQ(outcome["publishedFileId"].GetString(), std::string("0"));
+            EXPECT_NE(message.find(c.message), std::string::npos) << message;
+            continue;
+        }
+        EXPECT_EQ(outcome["publishedFileId"].GetString(), id);
+        EXPECT_NE(message.find("Workshop item " + id + c.message), std::string::npos) << message;
+        // Named as soon as it was created, before anything was uploaded.
+        EXPECT_NE(run.err.find("Created Workshop item " + id + ".\n"), std::string::npos) << run.err;
+    }
+}
+
+TEST_F(CommandLineTest, JsonOutputIsValidUtf8WhateverThePathsHoldInBytes) {
+    MakeItemFiles();
+    // A folder where the map should be, named in Latin-1: the message names it.
+    fs::create_directory(m_workshop.WorkPath("caf\xE9"));
+
+    Outcome run = Uploader(
+        {"publish", "--json", "--map", "caf\xE9", "--preview", "preview.png", "--title", "T", "--description", "D"});
+
+    EXPECT_EQ(run.status, 2);
+    rapidjson::Document outcome;
+    ASSERT_FALSE(outcome.Parse<rapidjson::kParseValidateEncodingFlag>(run.out.c_str()).HasParseError()) << run.out;
+    EXPECT_EQ(std::string(outcome["message"].GetString()).rfind("Map file: \"caf\xEF\xBF\xBD\" is not a file", 0), 0u)
+        << outcome["message"].GetString();
+}
+
+TEST_F(CommandLineTest, OversizedDescriptionFilesAreRefusedUnreadWithTheLimitAndTheSize) {
+    MakeItemFiles();
+    // A valid file, swollen by a comment.
+    std::string text = kNewItemFile;
+    text += "// " + std::string(64 * 1024 - text.size() - 3, 'x');
+    std::string atLimit = Write("limit.vdf", text);
+    std::string over = Write("over.vdf", text + "x");
+    std::string description = Write("description.txt", std::string(8000, 'd'));
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const Case kCases[] = {
+        {{"publish", over}, over + ": the file is 65537 bytes; an item description file may be at most 65536 bytes."},
+        {{"publish", "--map", "content/level.map", "--preview", "preview.png", "--title", "T", "--description-file",
+          description},
+         "--description-file: " + description +
+             " is 8000 bytes; the Workshop takes a description of at most 7999 bytes."},
+    };
+    for (const Case& c : kCases) {
+        Outcome run = Uploader(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+    EXPECT_TRUE(StoredIds().empty());
+    EXPECT_TRUE(ReadText(over) == text + "x") << "the refused file was changed";
+
+    Outcome run = Uploader({"publish", atLimit});
+    EXPECT_EQ(run.status, 0) << run.err;
 }
