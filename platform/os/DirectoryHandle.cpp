@@ -47,25 +47,14 @@ DirectoryHandle DirectoryHandle::OpenOrCreateChild(const std::string& name) cons
 }
 
 bool DirectoryHandle::RemoveContents() const {
-    // The listing reads through a descriptor of its own, which closedir closes.
-    const int listDescriptor = m_descriptor < 0 ? -1 : dup(m_descriptor);
-    DIR* listing = listDescriptor < 0 ? nullptr : fdopendir(listDescriptor);
-    if (listing == nullptr) {
-        if (listDescriptor >= 0) {
-            close(listDescriptor);
-        }
+    std::vector<std::string> names;
+    if (!ReadNames(names)) {
         return false;
     }
     bool removedAll = true;
-    while (const dirent* entry = readdir(listing)) {
-        const std::string_view name = entry->d_name;
-        if (name == "." || name == ".." || unlinkat(m_descriptor, entry->d_name, 0) == 0) {
-            continue;
-        }
-        // Not removable as a file: a directory, emptied first.
-        removedAll = RemoveChild(entry->d_name) && removedAll;
+    for (const std::string& name : names) {
+        removedAll = RemoveEntry(name) && removedAll;
     }
-    closedir(listing);
     return removedAll;
 }
 
@@ -86,13 +75,19 @@ bool DirectoryHandle::RemoveEntry(const std::string& name) const {
 
 std::vector<std::string> DirectoryHandle::ListNames() const {
     std::vector<std::string> names;
+    ReadNames(names);
+    return names;
+}
+
+bool DirectoryHandle::ReadNames(std::vector<std::string>& names) const {
+    // The listing reads through a descriptor of its own, which closedir closes.
     const int listDescriptor = m_descriptor < 0 ? -1 : dup(m_descriptor);
     DIR* listing = listDescriptor < 0 ? nullptr : fdopendir(listDescriptor);
     if (listing == nullptr) {
         if (listDescriptor >= 0) {
             close(listDescriptor);
         }
-        return names;
+        return false;
     }
     // A descriptor duplicated earlier shares the read position: start from the beginning.
     rewinddir(listing);
@@ -103,7 +98,7 @@ std::vector<std::string> DirectoryHandle::ListNames() const {
         }
     }
     closedir(listing);
-    return names;
+    return true;
 }
 
 bool DirectoryHandle::RenameChild(const std::string& from, const std::string& to) const {

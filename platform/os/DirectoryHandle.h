@@ -45,6 +45,8 @@ public:
 private:
     explicit DirectoryHandle(int descriptor) : m_descriptor(descriptor) {}
     DirectoryHandle OpenChild(const char* name) const;
+    // Appends the names of the entries inside; false when the directory cannot be read.
+    bool ReadNames(std::vector<std::string>& names) const;
 
     int m_descriptor = -1;
 };

@@ -52,6 +52,10 @@ TEST(DirectoryHandleTest, RemovesEverythingInsideButNotWhatLinksPointTo) {
     EXPECT_TRUE(fs::is_empty(scratch.Path("item")));
     EXPECT_EQ(ScratchDirectory::ReadFile(scratch.Path("outside/deep/precious.txt")), "keep");
     EXPECT_TRUE(item.RemoveContents()) << "an empty directory";
+    // The same handle empties again what came in since: its listing starts over each time.
+    scratch.WriteFile("item/next.map", "3");
+    EXPECT_TRUE(item.RemoveContents());
+    EXPECT_TRUE(fs::is_empty(scratch.Path("item")));
     EXPECT_FALSE(DirectoryHandle().RemoveContents()) << "nothing open";
 }
 
