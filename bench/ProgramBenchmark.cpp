@@ -269,13 +269,13 @@ private:
 // Notes when the item list first holds every row (looked at between loop iterations and when it
 // is drawn) and when it is first drawn on the display holding them.
 struct ListProbe {
-    wxSimpleHtmlListBox* list = nullptr;
+    const UploaderWindowControls* controls = nullptr;
     unsigned expectedRows = 0;
     std::optional<Clock::time_point> filled;
     std::optional<Clock::time_point> drawnFilled;
 
     bool IsFilled() {
-        if (!filled && list->GetCount() == expectedRows)
+        if (!filled && controls->ListRowCount() == expectedRows)
             filled = Clock::now();
         return filled.has_value();
     }
@@ -298,8 +298,9 @@ int RunStartup(int items) {
     const Clock::time_point start = Clock::now();
     ProgramRun program;
     const Clock::time_point startedUp = Clock::now();
-    wxSimpleHtmlListBox* list = UploaderWindowControls(&program.Frame()).m_workshopItemList;
-    ListProbe probe{list, static_cast<unsigned>(items) + 1, std::nullopt, std::nullopt};
+    const UploaderWindowControls controls(&program.Frame());
+    wxDataViewCtrl* list = controls.m_workshopItemList;
+    ListProbe probe{&controls, static_cast<unsigned>(items) + 1, std::nullopt, std::nullopt};
     gulong drawHandler = g_signal_connect_after(list->GetHandle(), "draw", G_CALLBACK(&ListProbe::OnDraw), &probe);
     RunUntil(
         [&] {
@@ -335,7 +336,7 @@ int RunStartup(int items) {
     Report("start to item list filled", Milliseconds(SecondsBetween(start, *probe.filled)), "ms (+0..8 ms)");
     Report("start to filled list drawn (window shown)", Milliseconds(SecondsBetween(start, *probe.drawnFilled)), "ms");
     Report("  processor time in it", Milliseconds(cpuToShown), "ms");
-    Report("list rows", static_cast<double>(list->GetCount()), "");
+    Report("list rows", static_cast<double>(controls.ListRowCount()), "");
     Report("peak memory (VmHWM) when shown", static_cast<double>(peakAfterStart) / 1024, "MiB");
     Report("idle wall time", idleWall, "s");
     Report("idle processor time", Milliseconds(idleCpu), "ms");
@@ -457,15 +458,10 @@ int RunPublish(int mebibytes, int items) {
     WxWorkshopUploaderFrame& frame = program.Frame();
     UploaderWindowControls controls(&frame);
     RunUntil([] { return g_onlineServiceSteam != nullptr; }, "the online service");
-    RunUntil([&] { return controls.m_workshopItemList->GetCount() == static_cast<unsigned>(items) + 1; },
-             "the item list to be filled");
+    RunUntil([&] { return controls.ListRowCount() == static_cast<unsigned>(items) + 1; }, "the item list to be filled");
     const std::string title = "Big Fortress";
 
-    controls.m_workshopItemList->SetSelection(0);
-    wxCommandEvent select(wxEVT_LISTBOX, controls.m_workshopItemList->GetId());
-    select.SetInt(0);
-    select.SetEventObject(controls.m_workshopItemList);
-    controls.m_workshopItemList->ProcessWindowEvent(select);
+    controls.SelectListRow(0);
     Type(controls.m_titleText, title);
     Type(controls.m_descriptionText, "A very large map.");
     controls.m_visibilityRadioBox->SetSelection(0);
@@ -494,10 +490,10 @@ int RunPublish(int mebibytes, int items) {
     bool pictureSaved = false;
     auto listed = [&] {
         SavePictureMidUpload(frame, picturePath, pictureSaved);
-        wxSimpleHtmlListBox* list = controls.m_workshopItemList;
         // The new item's row, wherever the list's order puts it, is listed and selected.
-        return list->GetCount() == expectedRows && list->GetSelection() > 0 &&
-               list->GetString(static_cast<unsigned>(list->GetSelection())).Contains(wxString::FromUTF8(title));
+        const int selected = controls.SelectedListRow();
+        return controls.ListRowCount() == expectedRows && selected > 0 &&
+               controls.ListRowText(selected).find(title) != std::string::npos;
     };
     const long ticks = RunUntil(listed, "the list to show the new item");
     const Clock::time_point shown = Clock::now();

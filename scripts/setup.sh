@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   libboost-dev rapidjson-dev
   time procps ccache
+  dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
 missing=()

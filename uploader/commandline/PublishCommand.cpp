@@ -1,7 +1,6 @@
 #include "uploader/commandline/PublishCommand.h"
 
 #include "engine/base/Format.h"
-#include "engine/base/Paths.h"
 #include "engine/steam/FormatSteamError.h"
 #include "engine/steam/OnlineServiceSteam.h"
 #include "engine/steam/SteamResultText.h"
@@ -155,9 +154,9 @@ void PublishCommand::RememberPaths(uint64_t publishedFileId) const {
     ItemPathsMap changed{{publishedFileId, paths[publishedFileId]}};
     ItemPaths& entry = changed[publishedFileId];
     if (fields.mapFilePath)
-        entry.mapFilePath = MakeAbsolutePath(*fields.mapFilePath);
+        entry.mapFilePath = RememberedPath(*fields.mapFilePath);
     if (fields.previewFilePath)
-        entry.previewImageFilePath = MakeAbsolutePath(*fields.previewFilePath);
+        entry.previewImageFilePath = RememberedPath(*fields.previewFilePath);
     std::string problem;
     if (!UpdateUploaderData(changed, problem))
         m_err << "Warning: the paths were not remembered: " << problem << "\n";

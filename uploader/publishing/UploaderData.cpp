@@ -69,9 +69,15 @@ bool UpdateUploaderData(const ItemPathsMap& changed, std::string& problem) {
     if (WriteWholeFile(kDataFileName, text.data(), text.size()))
         return true;
     const std::string reason = GetLastErrorText();
-    problem = MakeAbsolutePath(kDataFileName) + ": " + reason;
+    problem = RememberedPath(kDataFileName) + ": " + reason;
     LogWarningLine("Couldn't write out BrixWorkshopUploader data file.");
     return false;
+}
+
+std::string RememberedPath(const std::string& path) {
+    // Not MakeAbsolutePath: it reads a backslash as a separator, as written in the engine's own
+    // files made on Windows; a user's path names a file of this system as it is.
+    return !path.empty() && path.front() == '/' ? path : GetWorkingDirectory() + path;
 }
 
 void LoadUploaderData(ItemPathsMap& itemPaths) {

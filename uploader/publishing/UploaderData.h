@@ -5,6 +5,8 @@
 // Inside quotes a backslash escapes the next character (\" \\ \n \r \t), so any path reads back
 // exactly; files written before paths were escaped still read, with unescaped backslashes kept.
 // A missing file means no entries; lines that do not start with a positive id are ignored.
+// Paths are kept byte for byte: on this system a backslash is part of a file's name, so it is
+// never read as a separator.
 #pragma once
 
 #include "uploader/publishing/ItemPaths.h"
@@ -24,6 +26,10 @@ void SaveUploaderData(const ItemPathsMap& itemPaths);
 // Written atomically as SaveUploaderData is. False, with problem set to the file's absolute path
 // and the system's reason, when the file could not be written.
 bool UpdateUploaderData(const ItemPathsMap& changed, std::string& problem);
+
+// The path as the file remembers it: a relative path is taken from the working directory, so the
+// window finds the file from wherever it runs; every byte of the path is kept as given.
+std::string RememberedPath(const std::string& path);
 
 // Reads the text of a data file into itemPaths, line by line.
 void ParseUploaderData(const std::string& text, ItemPathsMap& itemPaths);

@@ -8,6 +8,7 @@
 #include "uploader/publishing/ItemTags.h"
 #include "uploader/publishing/UploaderData.h"
 #include "uploader/window/RadioBoxArrowKeys.h"
+#include "uploader/window/WorkshopItemList.h"
 #include "wx/ProgramIcon.h"
 
 #include <wx/intl.h>
@@ -45,24 +46,6 @@ Control* FindControl(wxWindow* frame, const char* name) {
     return dynamic_cast<Control*>(frame->FindWindow(XRCID(name)));
 }
 
-// The text as HTML shows it literally: a title is never read as markup.
-wxString EscapedForHtml(const wxString& text) {
-    wxString escaped = text;
-    escaped.Replace("&", "&amp;");  // first, so that the entities below stay whole
-    escaped.Replace("<", "&lt;");
-    escaped.Replace(">", "&gt;");
-    escaped.Replace("\"", "&quot;");
-    escaped.Replace("'", "&#39;");
-    return escaped;
-}
-
-// A row of the item list: the title, then the id in the toolkit's lighter text colour.
-wxString ItemRowMarkup(const std::string& title, uint64_t id) {
-    wxString grey = wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT).GetAsString(wxC2S_HTML_SYNTAX);
-    wxString idText = ToToolkitText("(" + std::to_string(id) + ")");
-    return EscapedForHtml(ToToolkitText(title)) + "&nbsp;&nbsp;<font color=\"" + grey + "\">" + idText + "</font>";
-}
-
 // The publisher's own texts go through the toolkit's translation lookup; the platform's error
 // texts are shown as the platform gives them.
 std::string Translated(const std::string& text, bool translate) {
@@ -98,7 +81,8 @@ WxWorkshopUploaderFrame::~WxWorkshopUploaderFrame() {
 }
 
 void WxWorkshopUploaderFrame::LookUpControls() {
-    m_workshopItemList = FindControl<wxSimpleHtmlListBox>(this, "workshopItemList");
+    if (auto* list = FindControl<wxDataViewCtrl>(this, "workshopItemList"))
+        m_workshopItemList = std::make_unique<WorkshopItemList>(list);
     m_steamWorkshopLink = FindControl<wxHyperlinkCtrl>(this, "steamWorkshopLink");
     m_titleText = FindControl<wxTextCtrl>(this, "titleText");
     m_descriptionText = FindControl<wxTextCtrl>(this, "descriptionText");
@@ -119,7 +103,8 @@ void WxWorkshopUploaderFrame::LookUpControls() {
 }
 
 void WxWorkshopUploaderFrame::BindControls() {
-    m_workshopItemList->Bind(wxEVT_LISTBOX, &WxWorkshopUploaderFrame::OnItemSelected, this);
+    m_workshopItemList->GetControl()->Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, &WxWorkshopUploaderFrame::OnItemSelected,
+                                           this);
     if (m_uploadButton)
         m_uploadButton->Bind(wxEVT_BUTTON, &WxWorkshopUploaderFrame::OnUploadClicked, this);
     for (wxFilePickerCtrl* picker : {m_mapFilePath, m_previewImageFilePath})
@@ -169,14 +154,7 @@ void WxWorkshopUploaderFrame::RefreshItemList() {
     int row = m_workshopItemList->GetSelection();
     std::shared_ptr<SteamWorkshopItem> selected = ItemOfRow(m_listedItems, row);
     m_listedItems = m_workshop.m_authoredItems;
-    // All rows in one call: the list measures its rows again after each insertion, so appending
-    // them one by one takes time that grows with the square of their number.
-    wxArrayString rows;
-    rows.reserve(m_listedItems.size() + 1);
-    rows.push_back(EscapedForHtml(_("Create New")));
-    for (const auto& item : m_listedItems)
-        rows.push_back(ItemRowMarkup(item->m_details.m_rgchTitle, item->m_details.m_nPublishedFileId));
-    m_workshopItemList->Set(rows);
+    m_workshopItemList->Set(m_listedItems);
     m_workshopItemList->SetSelection(0);
     if (selected)
         SelectItemRow(*selected);

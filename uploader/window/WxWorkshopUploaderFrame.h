@@ -25,6 +25,7 @@
 #include "uploader/window/ByteCounter.h"
 #include "uploader/window/ItemDeleter.h"
 #include "uploader/window/PreviewThumbnail.h"
+#include "uploader/window/WorkshopItemList.h"
 #include "uploader/window/WxUploadView.h"
 #include "wx/WxFrame.h"
 
@@ -36,7 +37,6 @@
 
 #include <wx/button.h>
 #include <wx/filepicker.h>
-#include <wx/htmllbox.h>
 #include <wx/hyperlink.h>
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
@@ -98,7 +98,7 @@ private:
     SteamWorkshop& m_workshop;
     ItemPublisher m_publisher;
 
-    wxSimpleHtmlListBox* m_workshopItemList = nullptr;
+    std::unique_ptr<WorkshopItemList> m_workshopItemList;
     wxHyperlinkCtrl* m_steamWorkshopLink = nullptr;
     wxTextCtrl* m_titleText = nullptr;
     wxTextCtrl* m_descriptionText = nullptr;

@@ -265,6 +265,26 @@ TEST_F(CommandLineTest, PublishesFromOptionsAndRemembersThePathsForTheWindow) {
     EXPECT_EQ(StoredContent(id), std::vector<std::string>{"level.map 3000"});
 }
 
+// On this system a backslash is part of a file's name: the remembered path must name the same file.
+TEST_F(CommandLineTest, RemembersAPathWithABackslashByteForByte) {
+    std::string map = m_workshop.MakeFile("maps/old\\castle.map", 3000, 'm');
+    std::string preview = m_workshop.MakeFile("maps/old\\castle.png", 1000, 'p');
+
+    Outcome created = Uploader({"publish", "--map", "maps/old\\castle.map", "--preview", preview, "--title", "Castle",
+                                "--description", "Walls."});
+
+    ASSERT_EQ(created.status, 0) << created.err;
+    ASSERT_EQ(StoredIds().size(), 1u);
+    // Inside the file's quotes a backslash is written escaped, as a pair.
+    const auto quoted = [](std::string path) {
+        for (std::size_t at = path.find('\\'); at != std::string::npos; at = path.find('\\', at + 2))
+            path.insert(at, 1, '\\');
+        return "\"" + path + "\"";
+    };
+    EXPECT_EQ(ReadText("BrixWorkshopUploaderData.txt"),
+              std::to_string(StoredIds()[0]) + " " + quoted(map) + " " + quoted(preview) + "\n");
+}
+
 TEST_F(CommandLineTest, ListsTheUsersItemsOverEveryPage) {
     steamlocal::Store store;
     ASSERT_TRUE(store.Open(m_workshop.GetDataDirectory(), false));

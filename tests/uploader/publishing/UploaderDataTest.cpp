@@ -100,6 +100,22 @@ TEST_F(UploaderDataTest, FilesWithUnescapedBackslashesStillRead) {
     EXPECT_NE(m_log.GetText().find("Invalid escape sequence '\\m' found."), std::string::npos);
 }
 
+// On this system a backslash is part of a name and "C:" is a folder: a path is made absolute and
+// otherwise kept as given, so it still names the file the user chose.
+TEST_F(UploaderDataTest, RememberedPathsAreAbsoluteAndKeepEveryByte) {
+    const std::string cwd = m_directory.Path() + "/";
+    const std::pair<std::string, std::string> cases[] = {
+        {"maps\\castle.map", cwd + "maps\\castle.map"},
+        {"/home/me/old\\maps//castle.map", "/home/me/old\\maps//castle.map"},
+        {"C:\\maps\\castle.map", cwd + "C:\\maps\\castle.map"},
+        {"\\\\server\\share.map", cwd + "\\\\server\\share.map"},
+        {"", cwd},
+    };
+    for (const auto& [given, remembered] : cases) {
+        EXPECT_EQ(RememberedPath(given), remembered) << given;
+    }
+}
+
 TEST_F(UploaderDataTest, MissingFileGivesNoEntriesAndNoMessage) {
     ItemPathsMap loaded;
     LoadUploaderData(loaded);

@@ -266,13 +266,13 @@ TEST_F(UploaderItemsWindowTest, RefreshShowsAnItemAnotherProcessPublished) {
     command.insert(command.end(), {map, "--preview", preview});
     ChildProcess child(command, {}, [] {});
     ASSERT_EQ(child.Wait(), 0);
-    EXPECT_EQ(m_ui.m_workshopItemList->GetCount(), 2u);
+    EXPECT_EQ(m_ui.ListRowCount(), 2u);
 
     Click(Find<wxButton>("refreshButton"));
-    ASSERT_TRUE(RunUntil([this] { return m_ui.m_workshopItemList->GetCount() == 3; }));
+    ASSERT_TRUE(RunUntil([this] { return m_ui.ListRowCount() == 3; }));
     EXPECT_EQ(ListLabel(1).substr(0, 7), "Abbey  ") << "title first, in title order";
     EXPECT_EQ(ListLabel(2), "Castle  (" + std::to_string(mine) + ")");
-    EXPECT_EQ(m_ui.m_workshopItemList->GetSelection(), 2) << "the selection follows its item";
+    EXPECT_EQ(m_ui.SelectedListRow(), 2) << "the selection follows its item";
     EXPECT_EQ(m_ui.m_titleText->GetValue(), "Castle");
     SelectRow(1);
     EXPECT_EQ(Find<wxTextCtrl>("tagsText")->GetValue(), "Ruins, Abbey") << "the query's tags";
@@ -282,17 +282,17 @@ TEST_F(UploaderItemsWindowTest, RefreshShowsAnItemAnotherProcessPublished) {
 TEST_F(UploaderItemsWindowTest, ListRowShowsTheTitleLiterallyAndTheIdInAnotherColour) {
     const std::string title = "<b>Tom & \"Jerry's\"</b> <font color=\"red\">&amp;";
     PublishedFileId_t id = Publish(title);
-    ASSERT_EQ(m_ui.m_workshopItemList->GetCount(), 2u);
+    ASSERT_EQ(m_ui.ListRowCount(), 2u);
     EXPECT_EQ(ListLabel(1), title + "  (" + std::to_string(id) + ")");
 
-    // The title stands before any tag, so in the list's own colour; the id is in a font tag.
-    std::string markup(m_ui.m_workshopItemList->GetString(1).utf8_str());
+    // The title stands before any tag, so in the list's own colour; the id is in a span of colour.
+    std::string markup = m_ui.ListRowMarkup(1);
     std::smatch parts;
-    ASSERT_TRUE(std::regex_match(markup, parts, std::regex(R"re(([^<]*)<font color="([^"]*)">\((\d+)\)</font>)re")))
+    ASSERT_TRUE(
+        std::regex_match(markup, parts, std::regex(R"re(([^<]*)<span foreground="([^"]*)">\((\d+)\)</span>)re")))
         << markup;
     EXPECT_EQ(parts[1].str(),
-              "&lt;b&gt;Tom &amp; &quot;Jerry&#39;s&quot;&lt;/b&gt; &lt;font color=&quot;red&quot;&gt;&amp;amp;"
-              "&nbsp;&nbsp;");
+              "&lt;b&gt;Tom &amp; &quot;Jerry&apos;s&quot;&lt;/b&gt; &lt;font color=&quot;red&quot;&gt;&amp;amp;  ");
     EXPECT_EQ(parts[3].str(), std::to_string(id));
     wxColour idColour(wxString::FromUTF8(parts[2].str()));
     ASSERT_TRUE(idColour.IsOk()) << parts[2].str();
@@ -314,7 +314,7 @@ TEST_F(UploaderItemsWindowTest, RegainingTheFocusReadsTheListAgain) {
     wxActivateEvent activated(wxEVT_ACTIVATE, true, m_frame->GetId());
     activated.SetEventObject(m_frame);
     m_frame->ProcessWindowEvent(activated);
-    ASSERT_TRUE(RunUntil([this] { return m_ui.m_workshopItemList->GetCount() == 3; }));
+    ASSERT_TRUE(RunUntil([this] { return m_ui.ListRowCount() == 3; }));
     upl_refreshOnFocusSeconds.m_value = upl_refreshOnFocusSeconds.GetDefaultValue();
 }
 
@@ -334,9 +334,9 @@ TEST_F(UploaderItemsWindowTest, DeleteAsksNamingTheItemThenRemovesIt) {
 
     MessageBox::Interception yes(MessageBoxResult::Yes);
     Click(deleteButton);
-    ASSERT_TRUE(RunUntil([this] { return m_ui.m_workshopItemList->GetCount() == 1; }));
+    ASSERT_TRUE(RunUntil([this] { return m_ui.ListRowCount() == 1; }));
     EXPECT_FALSE(StoredItem(id));
-    EXPECT_EQ(m_ui.m_workshopItemList->GetSelection(), 0);
+    EXPECT_EQ(m_ui.SelectedListRow(), 0);
     EXPECT_FALSE(deleteButton->IsEnabled()) << "\"Create New\" is no item to delete";
     EXPECT_EQ(yes.GetRequests().size(), 1u);
 }
@@ -352,7 +352,7 @@ TEST_F(UploaderItemsWindowTest, ARefusedDeletionSaysWhyAndKeepsTheItem) {
     EXPECT_EQ(yes.GetRequests()[1].text,
               "Failed to delete \"Castle\" (" + std::to_string(id) + "). Steam error: Access is denied. (15)");
     EXPECT_TRUE(StoredItem(id));
-    EXPECT_EQ(m_ui.m_workshopItemList->GetCount(), 2u);
+    EXPECT_EQ(m_ui.ListRowCount(), 2u);
 }
 
 TEST_F(UploaderItemsWindowTest, AFailedFirstSubmissionOffersToDeleteTheEmptyItem) {
@@ -369,7 +369,7 @@ TEST_F(UploaderItemsWindowTest, AFailedFirstSubmissionOffersToDeleteTheEmptyItem
                          "The Workshop now holds an empty item"))
         << offer.text;
     ASSERT_TRUE(RunUntil([this] { return StoredItems().empty(); }));
-    ASSERT_TRUE(RunUntil([this] { return m_ui.m_workshopItemList->GetCount() == 1; }));
+    ASSERT_TRUE(RunUntil([this] { return m_ui.ListRowCount() == 1; }));
 }
 
 TEST_F(UploaderItemsWindowTest, TheWindowCannotShrinkBelowItsLayout) {

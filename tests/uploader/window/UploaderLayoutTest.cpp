@@ -1,8 +1,8 @@
 #include "tests/support/WxLayoutTest.h"
 
 #include <wx/button.h>
+#include <wx/dataview.h>
 #include <wx/filepicker.h>
-#include <wx/htmllbox.h>
 #include <wx/hyperlink.h>
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
@@ -20,7 +20,7 @@ struct NamedControl {
 
 TEST_F(UploaderLayoutTest, HoldsTheNineNamedControlsOfTheirClasses) {
     const NamedControl controls[] = {
-        {"workshopItemList", wxCLASSINFO(wxSimpleHtmlListBox)},
+        {"workshopItemList", wxCLASSINFO(wxDataViewCtrl)},
         {"steamWorkshopLink", wxCLASSINFO(wxHyperlinkCtrl)},
         {"titleText", wxCLASSINFO(wxTextCtrl)},
         {"descriptionText", wxCLASSINFO(wxTextCtrl)},

@@ -5,8 +5,8 @@
 #include <string>
 
 #include <wx/button.h>
+#include <wx/dataview.h>
 #include <wx/filepicker.h>
-#include <wx/htmllbox.h>
 #include <wx/hyperlink.h>
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
@@ -16,10 +16,18 @@ struct UploaderWindowControls {
     // Every control is null when the window has no control of that name and class.
     explicit UploaderWindowControls(wxWindow* frame);
 
-    // The text row n of the item list shows: its markup without tags, its entities decoded.
+    // The item list's rows, as its model gives them to the view.
+    unsigned ListRowCount() const;
+    // The selected row; wxNOT_FOUND when none.
+    int SelectedListRow() const;
+    // The markup of row n.
+    std::string ListRowMarkup(int row) const;
+    // The text row n shows: its markup without tags, its entities decoded.
     std::string ListRowText(int row) const;
+    // Selects row n as the user does: the list raises its selection event.
+    void SelectListRow(int row) const;
 
-    wxSimpleHtmlListBox* m_workshopItemList = nullptr;
+    wxDataViewCtrl* m_workshopItemList = nullptr;
     wxHyperlinkCtrl* m_steamWorkshopLink = nullptr;
     wxTextCtrl* m_titleText = nullptr;
     wxTextCtrl* m_descriptionText = nullptr;
@@ -28,4 +36,7 @@ struct UploaderWindowControls {
     wxFilePickerCtrl* m_previewImageFilePath = nullptr;
     wxTextCtrl* m_changeNoteText = nullptr;
     wxButton* m_uploadButton = nullptr;
+
+private:
+    wxDataViewVirtualListModel& ListModel() const;
 };

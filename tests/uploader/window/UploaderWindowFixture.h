@@ -35,13 +35,7 @@ protected:
         ASSERT_TRUE(RunUntil([] { return g_onlineServiceSteam != nullptr; }));
     }
 
-    void SelectRow(int row) {
-        m_ui.m_workshopItemList->SetSelection(row);
-        wxCommandEvent event(wxEVT_LISTBOX, m_ui.m_workshopItemList->GetId());
-        event.SetInt(row);
-        event.SetEventObject(m_ui.m_workshopItemList);
-        m_ui.m_workshopItemList->ProcessWindowEvent(event);
-    }
+    void SelectRow(int row) { m_ui.SelectListRow(row); }
     static void Type(wxTextCtrl* field, const std::string& text) { field->SetValue(wxString::FromUTF8(text)); }
     static void TypePath(wxFilePickerCtrl* picker, const std::string& path) { Type(picker->GetTextCtrl(), path); }
     static void Click(wxButton* button) {

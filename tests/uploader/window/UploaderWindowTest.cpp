@@ -88,7 +88,7 @@ protected:
 }  // namespace
 
 TEST_F(UploaderWindowTest, PublishesANewMap) {
-    EXPECT_EQ(m_ui.m_workshopItemList->GetCount(), 1u);
+    EXPECT_EQ(m_ui.ListRowCount(), 1u);
     EXPECT_EQ(ListLabel(0), "Create New");
     EXPECT_FALSE(m_ui.m_changeNoteText->IsThisEnabled());
     Type(m_ui.m_changeNoteText, "ignored for a new item");
@@ -108,9 +108,9 @@ TEST_F(UploaderWindowTest, PublishesANewMap) {
     EXPECT_EQ(versions[0].changeNote, "Initial creation update.");
     EXPECT_EQ(StoredContent(id), std::vector<std::string>{"level.map"});
 
-    ASSERT_EQ(m_ui.m_workshopItemList->GetCount(), 2u);
+    ASSERT_EQ(m_ui.ListRowCount(), 2u);
     EXPECT_EQ(ListLabel(1), "Castle  (" + std::to_string(id) + ")");
-    EXPECT_EQ(m_ui.m_workshopItemList->GetSelection(), 1);
+    EXPECT_EQ(m_ui.SelectedListRow(), 1);
     EXPECT_TRUE(m_ui.m_workshopItemList->IsEnabled());
     SaveScreenshot("uploader-after-publishing.png");
 }
@@ -341,13 +341,13 @@ TEST_F(UploaderWindowTest, SelectionSurvivesARefreshWhileItsRowStillExists) {
         Publish(title);
     SelectRow(2);
     m_frame->RefreshItemList();
-    EXPECT_EQ(m_ui.m_workshopItemList->GetSelection(), 2);
+    EXPECT_EQ(m_ui.SelectedListRow(), 2);
 
     auto& items = Workshop().m_authoredItems;
     auto kept = items;
     items.resize(1);
     m_frame->RefreshItemList();
-    EXPECT_EQ(m_ui.m_workshopItemList->GetSelection(), 0);
+    EXPECT_EQ(m_ui.SelectedListRow(), 0);
     items = kept;
 }
 
@@ -402,7 +402,7 @@ protected:
 };
 
 TEST_F(UploaderWindowWithHistoryTest, ShowsRememberedPathsAndKeepsAnUnlistedVisibility) {
-    ASSERT_TRUE(RunUntil([this] { return m_ui.m_workshopItemList->GetCount() == 2; }));
+    ASSERT_TRUE(RunUntil([this] { return m_ui.ListRowCount() == 2; }));
     EXPECT_EQ(ListLabel(1), "Hidden Keep  (" + std::to_string(m_id) + ")");
     SelectRow(1);
     EXPECT_EQ(m_ui.m_mapFilePath->GetTextCtrlValue(), WorkPath("maps/keep.map"));
@@ -592,7 +592,7 @@ TEST_F(UploadProgressTest, ANewItemIsShownAsSelectedAndItsNextUploadUsesTheNote)
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->GetURL(), "https://steamcommunity.com/sharedfiles/filedetails/?id=" + std::to_string(id));
     EXPECT_EQ(Find<wxWindow>("legalAgreementLink"), nullptr);
-    EXPECT_EQ(m_ui.m_workshopItemList->GetSelection(), 1);
+    EXPECT_EQ(m_ui.SelectedListRow(), 1);
     ASSERT_TRUE(m_ui.m_changeNoteText->IsThisEnabled());
 
     Type(m_ui.m_changeNoteText, "Second version.");
@@ -666,7 +666,7 @@ TEST_F(UploaderRestartTest, RemembersANewItemAndItsVersionAcrossARestart) {
     ASSERT_EQ(firstRun.Wait(), 128 + SIGKILL);
 
     StartAgain();
-    ASSERT_TRUE(RunUntil([this] { return m_ui.m_workshopItemList->GetCount() == 2; }));
+    ASSERT_TRUE(RunUntil([this] { return m_ui.ListRowCount() == 2; }));
     EXPECT_EQ(ListLabel(1), "Castle  (" + id + ")");
     SelectRow(1);
     EXPECT_EQ(m_ui.m_mapFilePath->GetTextCtrlValue(), WorkPath("maps/level.map"));
