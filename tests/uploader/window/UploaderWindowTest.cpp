@@ -552,7 +552,7 @@ TEST_F(UploadProgressTest, CancelWhileANewItemsMapIsCopiedCreatesNothing) {
     ASSERT_EQ(Boxes().size(), 1u) << "no offer to delete an item";
     EXPECT_EQ(Boxes()[0].caption, "Upload Cancelled");
     EXPECT_TRUE(Workshop().m_authoredItems.empty());
-    EXPECT_EQ(m_ui.m_workshopItemList->GetCount(), 1u);
+    EXPECT_EQ(m_ui.ListRowCount(), 1u);
     EXPECT_TRUE(RunUntil([] { return MapCopiesLeft().empty(); }));
 }
 
