@@ -17,25 +17,29 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 source scripts/release-options.sh
 sanitized=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG")
 
-echo "== Format and layers"
+# Each stage's heading says how long the command has run so far, so the time of every stage can be
+# read off the output.
+stage() { echo "== $1 (at ${SECONDS}s)"; }
+
+stage "Format and layers"
 scripts/check-format.sh
 scripts/check-layers.py
 
 # Every test runs once: a test that fails has failed.
-echo "== Build and test"
+stage "Build and test"
 scripts/build.sh build/release "${release_options[@]}"
 scripts/with-display.sh ctest --test-dir build/release --output-on-failure -j"$(nproc)" --timeout 300
 
-echo "== clang-tidy"
+stage "clang-tidy"
 scripts/check-tidy.sh build/release
 
-echo "== Build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
+stage "Build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
 scripts/build.sh build/sanitize -DTESSEL_SANITIZE=ON -DTESSEL_BENCH=OFF -DTESSEL_WERROR=ON "${sanitized[@]}"
 scripts/with-display.sh ctest --test-dir build/sanitize --output-on-failure -j"$(nproc)" --timeout 600
 
 # Only the Steam stand-in's tests: the layer with threads of its own (the upload worker) and
 # processes sharing a store.
-echo "== Build and test the Steam stand-in under ThreadSanitizer"
+stage "Build and test the Steam stand-in under ThreadSanitizer"
 cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_TSAN=ON -DTESSEL_BENCH=OFF -DTESSEL_WERROR=ON "${sanitized[@]}" \
   $(command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache) >/dev/null
 cmake --build build/tsan -j"$(nproc)" --target steam_api_test steam_test_peer
@@ -48,7 +52,7 @@ TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" build/tsan/platform/steam
 # show the "Could not initialize steam" box (answered automatically, see TESSEL_UNATTENDED in
 # platform/os/MessageBox.h) and exit with status 1. A fresh HOME keeps any Steam installed for
 # the user out of it.
-echo "== Build against the Steamworks SDK"
+stage "Build against the Steamworks SDK"
 sdk="$(cd .. && pwd)/shared/steamworks-sdk"
 if [[ -d "$sdk" ]]; then
   cmake -S . -B build/sdk -DCMAKE_BUILD_TYPE=RelWithDebInfo "${lines_only[@]}" -DTESSEL_TESTS=OFF -DTESSEL_BENCH=OFF -DTESSEL_WERROR=ON \
@@ -72,5 +76,6 @@ else
 fi
 # ---- End of the Steamworks SDK section -----------------------------------------------------------
 
-echo "== Fuzz targets, briefly"
+stage "Fuzz targets, briefly"
 scripts/fuzz.sh "${TESSEL_FUZZ_SECONDS:-15}"
+echo "== Done in ${SECONDS}s"
