@@ -20,8 +20,9 @@ cache=${TESSEL_WINDOWS_CACHE:-/var/cache/brix-windows-deps}
 jobs=${TESSEL_WINDOWS_JOBS:-2}
 triplet=x86_64-w64-mingw32
 
-# Debian source package of each library, in build order.
-libraries=(libpng libjpeg expat wxwidgets fmt sqlite googletest benchmark)
+# Debian source package of each library, in build order (the long wxWidgets build last, so that a
+# fault in a short one shows at once).
+libraries=(libpng libjpeg expat fmt sqlite googletest benchmark wxwidgets)
 declare -A source_package=(
   [libpng]=libpng1.6 [libjpeg]=libjpeg-turbo [expat]=expat [wxwidgets]=wxwidgets3.2
   [fmt]=fmtlib [sqlite]=sqlite3 [googletest]=googletest [benchmark]=benchmark
@@ -167,7 +168,8 @@ build_expat() {
 
 build_wxwidgets() {
   # Static MSW build with the libraries the program uses (base core adv xml xrc aui html richtext)
-  # and accessibility; the image and XML libraries are the ones built above.
+  # and accessibility; the image and XML libraries are the ones built above. Precompiled headers
+  # (off by default) save much of the processor time.
   local cppflags="" ldflags="" dep
   local IFS=';'
   for dep in $deps; do
@@ -184,7 +186,8 @@ build_wxwidgets() {
     --with-libpng=sys --with-libjpeg=sys --with-zlib=sys --with-expat=sys \
     --without-libtiff --without-liblzma --without-libcurl --without-regex --without-opengl \
     --disable-sockets --disable-webrequest --disable-debugreport --disable-mediactrl \
-    --disable-webview --disable-stc --disable-propgrid --disable-ribbon
+    --disable-webview --disable-stc --disable-propgrid --disable-ribbon \
+    --enable-precomp-headers
   make -j"$jobs"
   make install
 }
@@ -231,7 +234,10 @@ build_googletest() {
 }
 
 build_benchmark() {
-  cmake_build . -DBENCHMARK_ENABLE_TESTING=OFF -DBENCHMARK_ENABLE_GTEST_TESTS=OFF \
+  # Debian's patches take the version from GIT_VERSION instead of the Git tags.
+  local version
+  version=$(dpkg-parsechangelog -S Version | sed 's/^[0-9]*://; s/-[^-]*$//')
+  cmake_build . -DGIT_VERSION="$version" -DBENCHMARK_ENABLE_TESTING=OFF -DBENCHMARK_ENABLE_GTEST_TESTS=OFF \
     -DBENCHMARK_ENABLE_WERROR=OFF -DBENCHMARK_ENABLE_LTO=OFF -DBENCHMARK_ENABLE_INSTALL=ON \
     -DBENCHMARK_INSTALL_DOCS=OFF
 }
@@ -351,4 +357,6 @@ $versions" | hash_of)
   echo "$final"
 }
 
+# "exit" keeps bash from reading on should this file change while it runs.
 main "$@"
+exit
