@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2317 # the recipes below are called by name, as "build_$library"
 # Builds the libraries of the 64-bit Windows build (cross-compiled with Debian's mingw-w64) from
 # Debian's own source packages and prints their prefix on its last line, for
 #   cmake -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DTESSEL_WINDOWS_DEPS=<prefix> ...
@@ -296,15 +297,16 @@ build_part() {
   rm -rf "$work"
 }
 
-# Copies the parts into one prefix, rewriting the part paths that .pc files, CMake files and
-# wx-config hold (and absolute symbolic links) to the prefix's own path.
+# Gathers the parts into one prefix and rewrites the part paths that .pc files, CMake files and
+# wx-config hold (and absolute symbolic links) to the prefix's own path. The files are hard links:
+# sed -i and ln -sf replace a file rather than write into it, so the parts stay as they are.
 assemble() {
   local final=$1 staging="$1.tmp" library part link target
   rm -rf "$staging"
   mkdir -p "$staging"
   for library in "${libraries[@]}"; do
     part=$(part_dir "$library")
-    cp -a "$part/." "$staging/"
+    cp -alf "$part/." "$staging/"
     cat "$part/.build-time" >>"$staging/build-times.txt"
     grep -rlIF "$part.tmp" "$staging" | xargs -r sed -i "s|$part\.tmp|$final|g"
     grep -rlIF "$part" "$staging" | xargs -r sed -i "s|$part|$final|g"
@@ -330,6 +332,8 @@ main() {
   # One run at a time per cache (several clones may share it).
   exec 9>"$cache/.lock"
   flock 9
+  # Whatever an interrupted run left half done.
+  rm -rf "$cache/tmp" "$cache"/parts/*.tmp "$cache"/*.tmp
 
   fetch_sources
   local versions="" library
