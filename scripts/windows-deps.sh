@@ -301,15 +301,17 @@ build_part() {
 # wx-config hold (and absolute symbolic links) to the prefix's own path. The files are hard links:
 # sed -i and ln -sf replace a file rather than write into it, so the parts stay as they are.
 assemble() {
-  local final=$1 staging="$1.tmp" library part link target
+  local final=$1 staging="$1.tmp" library part pattern link target
   rm -rf "$staging"
   mkdir -p "$staging"
   for library in "${libraries[@]}"; do
     part=$(part_dir "$library")
     cp -alf "$part/." "$staging/"
     cat "$part/.build-time" >>"$staging/build-times.txt"
-    grep -rlIF "$part.tmp" "$staging" | xargs -r sed -i "s|$part\.tmp|$final|g"
-    grep -rlIF "$part" "$staging" | xargs -r sed -i "s|$part|$final|g"
+    # shellcheck disable=SC2001 # escapes several characters at once
+    pattern=$(sed 's/[][\.*^$|]/\\&/g' <<<"$part")
+    { grep -rlIFZ "$part" "$staging" || true; } |
+      xargs -0 -r sed -i "s|$pattern\\.tmp|$final|g; s|$pattern|$final|g"
     while IFS= read -r -d '' link; do
       target=$(readlink "$link")
       case "$target" in
