@@ -308,6 +308,10 @@ assemble() {
     part=$(part_dir "$library")
     cp -alf "$part/." "$staging/"
     cat "$part/.build-time" >>"$staging/build-times.txt"
+  done
+  # Only once every part is in: a part's files also hold the paths of the parts it was built on.
+  for library in "${libraries[@]}"; do
+    part=$(part_dir "$library")
     # shellcheck disable=SC2001 # escapes several characters at once
     pattern=$(sed 's/[][\.*^$|]/\\&/g' <<<"$part")
     { grep -rlIFZ "$part" "$staging" || true; } |
