@@ -40,9 +40,8 @@ scripts/with-display.sh ctest --test-dir build/sanitize --output-on-failure -j"$
 # Only the Steam stand-in's tests: the layer with threads of its own (the upload worker) and
 # processes sharing a store.
 stage "Build and test the Steam stand-in under ThreadSanitizer"
-cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_TSAN=ON -DTESSEL_BENCH=OFF -DTESSEL_WERROR=ON "${sanitized[@]}" \
-  $(command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache) >/dev/null
-cmake --build build/tsan -j"$(nproc)" --target steam_api_test steam_test_peer
+scripts/build.sh build/tsan -DTESSEL_TSAN=ON -DTESSEL_BENCH=OFF -DTESSEL_WERROR=ON "${sanitized[@]}" \
+  --target steam_api_test steam_test_peer
 TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" build/tsan/platform/steam/steam_api_test
 
 # ---- The program against the real Steamworks SDK ------------------------------------------------
@@ -55,9 +54,8 @@ TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" build/tsan/platform/steam
 stage "Build against the Steamworks SDK"
 sdk="$(cd .. && pwd)/shared/steamworks-sdk"
 if [[ -d "$sdk" ]]; then
-  cmake -S . -B build/sdk -DCMAKE_BUILD_TYPE=RelWithDebInfo "${lines_only[@]}" -DTESSEL_TESTS=OFF -DTESSEL_BENCH=OFF -DTESSEL_WERROR=ON \
-    -DTESSEL_STEAMWORKS_SDK="$sdk" $(command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache) >/dev/null
-  cmake --build build/sdk -j"$(nproc)" --target brix-workshop-uploader steam_sdk_drift_test
+  scripts/build.sh build/sdk "${lines_only[@]}" -DTESSEL_TESTS=OFF -DTESSEL_BENCH=OFF -DTESSEL_WERROR=ON \
+    -DTESSEL_STEAMWORKS_SDK="$sdk" --target brix-workshop-uploader steam_sdk_drift_test
   build/sdk/platform/steam/steam_sdk_drift_test
   home=$(mktemp -d)
   status=0
