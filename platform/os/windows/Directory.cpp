@@ -18,11 +18,11 @@ bool IsLink(const WIN32_FIND_DATAW& found) {
 }  // namespace
 
 bool Directory::Create(const std::string& path) {
-    return CreateDirectoryW(WidePathFromUtf8(path).c_str(), nullptr) != FALSE;
+    return CreateDirectoryW(WidePath(path).c_str(), nullptr) != FALSE;
 }
 
 bool Directory::CreatePrivate(const std::string& path) {
-    return CreateDirectoryW(WidePathFromUtf8(path).c_str(), CurrentUser::GetPrivateAttributes()) != FALSE;
+    return CreateDirectoryW(WidePath(path).c_str(), CurrentUser::GetPrivateAttributes()) != FALSE;
 }
 
 bool Directory::List(const std::string& path, std::vector<DirectoryEntry>& entries) {
@@ -30,7 +30,7 @@ bool Directory::List(const std::string& path, std::vector<DirectoryEntry>& entri
     const std::string directory = path.empty() ? "." : path;
     const std::string pattern = directory + (directory.back() == '/' || directory.back() == '\\' ? "*" : "/*");
     WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileExW(WidePathFromUtf8(pattern).c_str(), FindExInfoBasic, &found,
+    const HANDLE search = FindFirstFileExW(WidePath(pattern).c_str(), FindExInfoBasic, &found,
                                            FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
     if (search == INVALID_HANDLE_VALUE) {
         return false;

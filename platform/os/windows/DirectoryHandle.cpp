@@ -121,7 +121,7 @@ DirectoryHandle& DirectoryHandle::operator=(DirectoryHandle&& other) noexcept {
 }
 
 DirectoryHandle DirectoryHandle::Open(const std::string& path) {
-    const HANDLE directory = CreateFileW(WidePathFromUtf8(path).c_str(), kDirectoryAccess, kShareAll, nullptr,
+    const HANDLE directory = CreateFileW(WidePath(path).c_str(), kDirectoryAccess, kShareAll, nullptr,
                                          OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (directory == INVALID_HANDLE_VALUE) {
         return DirectoryHandle();

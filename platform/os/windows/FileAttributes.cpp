@@ -12,7 +12,7 @@ namespace {
 std::optional<DWORD> AttributesOf(const std::string& path) {
     if (path.empty())
         return std::nullopt;
-    const std::wstring wide = WidePathFromUtf8(path);
+    const std::wstring wide = WidePath(path);
     const DWORD attributes = GetFileAttributesW(wide.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return std::nullopt;
@@ -30,14 +30,14 @@ std::optional<DWORD> AttributesOf(const std::string& path) {
 
 // Devices ("NUL", "COM1", "\\.\pipe\...") have attributes of their own but are no files.
 bool IsDevice(const std::string& path) {
-    const std::wstring wide = WidePathFromUtf8(path);
+    const std::wstring wide = WidePath(path);
     wchar_t full[MAX_PATH];
     const DWORD length = GetFullPathNameW(wide.c_str(), MAX_PATH, full, nullptr);
     return length > 4 && length < MAX_PATH && std::wstring_view(full, 4) == L"\\\\.\\";
 }
 
 bool ChangeReadOnly(const std::string& path, bool readOnly) {
-    const std::wstring wide = WidePathFromUtf8(path);
+    const std::wstring wide = WidePath(path);
     const DWORD attributes = GetFileAttributesW(wide.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return false;

@@ -57,7 +57,7 @@ bool CopyToNewFile(HANDLE source, DWORD sourceAttributes, const std::string& tar
     bool copied = CopyContents(source, copy, control) && FlushFileBuffers(copy);
     DWORD savedError = GetLastError();
     copied = CloseHandle(copy) && copied;
-    const std::wstring wide = WidePathFromUtf8(temporaryPath);
+    const std::wstring wide = WidePath(temporaryPath);
     if (copied && (sourceAttributes & FILE_ATTRIBUTE_READONLY) != 0) {
         copied = SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_READONLY) != FALSE;
         savedError = GetLastError();
@@ -95,7 +95,7 @@ bool MoveOver(const std::wstring& from, const std::wstring& to) {
 
 bool FileCopy::CopyReplacingTarget(const std::string& source, const std::string& target,
                                    const FileCopyControl& control) {
-    const std::wstring wideSource = WidePathFromUtf8(source);
+    const std::wstring wideSource = WidePath(source);
     const DWORD attributes = GetFileAttributesW(wideSource.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         SetLastError(kErrorDirectoryNotSupported);
@@ -117,8 +117,8 @@ bool FileCopy::CopyReplacingTarget(const std::string& source, const std::string&
     if (!copied) {
         return false;
     }
-    const std::wstring wideTemporary = WidePathFromUtf8(temporaryPath);
-    if (!MoveOver(wideTemporary, WidePathFromUtf8(target))) {
+    const std::wstring wideTemporary = WidePath(temporaryPath);
+    if (!MoveOver(wideTemporary, WidePath(target))) {
         const DWORD savedError = GetLastError();
         SetFileAttributesW(wideTemporary.c_str(), FILE_ATTRIBUTE_NORMAL);
         DeleteFileW(wideTemporary.c_str());

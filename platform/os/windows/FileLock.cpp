@@ -53,7 +53,7 @@ FileLock& FileLock::operator=(FileLock&& other) noexcept {
 
 // The system releases a lock when its handle closes, also when the process is killed.
 FileLock FileLock::Acquire(const std::string& path, LockWait wait, bool create) {
-    const std::wstring wide = WidePathFromUtf8(path);
+    const std::wstring wide = WidePath(path);
     const DWORD flags = LOCKFILE_EXCLUSIVE_LOCK | (wait == LockWait::NotAtAll ? LOCKFILE_FAIL_IMMEDIATELY : 0);
     for (;;) {
         const HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ, kShareAll, create ? CurrentUser::GetPrivateAttributes() : nullptr,

@@ -18,7 +18,7 @@ constexpr DWORD kKeptAttributes =
 
 // The path that is really written: the file a symbolic link points to, or the path itself.
 std::string ResolveTarget(const std::string& path) {
-    const std::wstring wide = WidePathFromUtf8(path);
+    const std::wstring wide = WidePath(path);
     const DWORD attributes = GetFileAttributesW(wide.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
         return path;
@@ -78,7 +78,7 @@ std::string NameOf(const std::string& path) {
 
 bool FileWriter::ReplaceContents(const std::string& path, const void* bytes, size_t size) {
     const std::string target = ResolveTarget(path);
-    const std::wstring wideTarget = WidePathFromUtf8(target);
+    const std::wstring wideTarget = WidePath(target);
     const DWORD existing = GetFileAttributesW(wideTarget.c_str());
     const DWORD kept = existing == INVALID_FILE_ATTRIBUTES ? 0 : existing & kKeptAttributes;
 
@@ -90,7 +90,7 @@ bool FileWriter::ReplaceContents(const std::string& path, const void* bytes, siz
     bool written = WriteAll(file, static_cast<const char*>(bytes), size) && FlushFileBuffers(file);
     DWORD savedError = GetLastError();
     written = CloseHandle(file) && written;
-    const std::wstring wideTemporary = WidePathFromUtf8(temporaryPath);
+    const std::wstring wideTemporary = WidePath(temporaryPath);
     if (written && PutInPlace(wideTemporary, wideTarget, kept)) {
         return true;
     }
@@ -107,7 +107,7 @@ int FileWriter::RemoveInterruptedWrites(const std::string& path) {
     const std::string folder = FolderOf(target);
     const std::string prefix = NameOf(target) + std::string(kNewFileMark);
     WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileExW(WidePathFromUtf8(folder + prefix + "*").c_str(),
+    const HANDLE search = FindFirstFileExW(WidePath(folder + prefix + "*").c_str(),
                                            FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
     if (search == INVALID_HANDLE_VALUE) {
         return 0;
@@ -117,7 +117,7 @@ int FileWriter::RemoveInterruptedWrites(const std::string& path) {
         const std::string name = Utf8FromWide(found.cFileName);
         if (name.size() == prefix.size() + kUniqueLength && name.compare(0, prefix.size(), prefix) == 0 &&
             (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
-            DeleteFileW(WidePathFromUtf8(folder + name).c_str())) {
+            DeleteFileW(WidePath(folder + name).c_str())) {
             ++removed;
         }
     } while (FindNextFileW(search, &found));

@@ -23,7 +23,7 @@ ReadOnlyFile::~ReadOnlyFile() {
 // Other processes may read, write, rename or remove the file while it is open here.
 bool ReadOnlyFile::Open(const std::string& path) {
     Close();
-    const std::wstring wide = WidePathFromUtf8(path);
+    const std::wstring wide = WidePath(path);
     const HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {

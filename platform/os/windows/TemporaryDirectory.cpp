@@ -60,7 +60,7 @@ std::string TemporaryDirectory::GetPath() {
         return std::string();
     }
     const std::string path = Utf8PathFromWide(base + L"tessel-" + user);
-    const std::wstring wide = WidePathFromUtf8(path);
+    const std::wstring wide = WidePath(path);
     if (!CreateDirectoryW(wide.c_str(), CurrentUser::GetPrivateAttributes()) && GetLastError() != ERROR_ALREADY_EXISTS) {
         return std::string();
     }

@@ -22,7 +22,7 @@ std::string UniqueCharacters() {
 HANDLE CreateUniqueFile(const std::string& beginning, std::string& path) {
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         path = beginning + UniqueCharacters();
-        const HANDLE file = CreateFileW(WidePathFromUtf8(path).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
+        const HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
                                         FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                                         nullptr);
         if (file != INVALID_HANDLE_VALUE || (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS))

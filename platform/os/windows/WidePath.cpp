@@ -28,7 +28,7 @@ std::wstring FullPathOf(const std::wstring& path) {
 }
 }  // namespace
 
-std::wstring WidePathFromUtf8(std::string_view path) {
+std::wstring WidePath(std::string_view path) {
     std::wstring wide = WideFromUtf8(path);
     std::replace(wide.begin(), wide.end(), L'/', L'\\');
     if (wide.empty() || HasSystemPrefix(wide))

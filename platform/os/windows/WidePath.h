@@ -10,5 +10,7 @@
 #include <string>
 #include <string_view>
 
-std::wstring WidePathFromUtf8(std::string_view path);
+// The path as the Win32 file calls take it.
+std::wstring WidePath(std::string_view path);
+// A path a Win32 call answered with, as the program writes paths.
 std::string Utf8PathFromWide(std::wstring_view path);

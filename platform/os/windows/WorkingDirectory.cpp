@@ -24,5 +24,5 @@ std::string WorkingDirectory::Get() {
 }
 
 bool WorkingDirectory::Set(const std::string& path) {
-    return SetCurrentDirectoryW(WidePathFromUtf8(path).c_str()) != FALSE;
+    return SetCurrentDirectoryW(WidePath(path).c_str()) != FALSE;
 }
