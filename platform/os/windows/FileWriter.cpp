@@ -22,13 +22,14 @@ std::string ResolveTarget(const std::string& path) {
     const DWORD attributes = GetFileAttributesW(wide.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
         return path;
-    const HANDLE target = CreateFileW(wide.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE target =
+        CreateFileW(wide.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (target == INVALID_HANDLE_VALUE)
         return path;
     std::wstring resolved(GetFinalPathNameByHandleW(target, nullptr, 0, FILE_NAME_NORMALIZED), L'\0');
-    const DWORD length = GetFinalPathNameByHandleW(target, resolved.data(), static_cast<DWORD>(resolved.size()),
-                                                   FILE_NAME_NORMALIZED);
+    const DWORD length =
+        GetFinalPathNameByHandleW(target, resolved.data(), static_cast<DWORD>(resolved.size()), FILE_NAME_NORMALIZED);
     CloseHandle(target);
     if (length == 0 || length >= resolved.size())
         return path;
@@ -107,8 +108,8 @@ int FileWriter::RemoveInterruptedWrites(const std::string& path) {
     const std::string folder = FolderOf(target);
     const std::string prefix = NameOf(target) + std::string(kNewFileMark);
     WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileExW(WidePath(folder + prefix + "*").c_str(),
-                                           FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
+    const HANDLE search = FindFirstFileExW(WidePath(folder + prefix + "*").c_str(), FindExInfoBasic, &found,
+                                           FindExSearchNameMatch, nullptr, 0);
     if (search == INVALID_HANDLE_VALUE) {
         return 0;
     }
@@ -116,8 +117,7 @@ int FileWriter::RemoveInterruptedWrites(const std::string& path) {
     do {
         const std::string name = Utf8FromWide(found.cFileName);
         if (name.size() == prefix.size() + kUniqueLength && name.compare(0, prefix.size(), prefix) == 0 &&
-            (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
-            DeleteFileW(WidePath(folder + name).c_str())) {
+            (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && DeleteFileW(WidePath(folder + name).c_str())) {
             ++removed;
         }
     } while (FindNextFileW(search, &found));

@@ -61,7 +61,8 @@ std::string TemporaryDirectory::GetPath() {
     }
     const std::string path = Utf8PathFromWide(base + L"tessel-" + user);
     const std::wstring wide = WidePath(path);
-    if (!CreateDirectoryW(wide.c_str(), CurrentUser::GetPrivateAttributes()) && GetLastError() != ERROR_ALREADY_EXISTS) {
+    if (!CreateDirectoryW(wide.c_str(), CurrentUser::GetPrivateAttributes()) &&
+        GetLastError() != ERROR_ALREADY_EXISTS) {
         return std::string();
     }
     if (!IsPrivateDirectoryOfUser(wide)) {
