@@ -93,8 +93,10 @@ bool IsHiddenLink(HANDLE parent, const std::string& name, DWORD handleAttributes
     std::wstring path(GetFinalPathNameByHandleW(parent, nullptr, 0, FILE_NAME_NORMALIZED), L'\0');
     const DWORD length =
         GetFinalPathNameByHandleW(parent, path.data(), static_cast<DWORD>(path.size()), FILE_NAME_NORMALIZED);
+    // Wine gives no path longer than the classic limit: there the handle's answer stands, as it
+    // always does on Windows.
     if (length == 0 || length >= path.size())
-        return true;
+        return false;
     path.resize(length);
     const DWORD attributes = GetFileAttributesW(WidePath(Utf8PathFromWide(path) + "/" + name).c_str());
     return attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;

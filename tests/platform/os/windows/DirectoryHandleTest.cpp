@@ -29,7 +29,7 @@ TEST(DirectoryHandleTest, RefusesASymbolicLinkInPlaceOfAChild) {
     const std::wstring link = WideFromUtf8(scratch.Path("link"));
     if (!CreateSymbolicLinkW(link.c_str(), WideFromUtf8(scratch.Path("elsewhere")).c_str(),
                              SYMBOLIC_LINK_FLAG_DIRECTORY | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) ||
-        (GetFileAttributesW(link.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+        GetFileAttributesW(link.c_str()) == INVALID_FILE_ATTRIBUTES) {
         GTEST_SKIP()
             << "no symbolic link was made: the account lacks the privilege, or the system (Wine) only pretends";
     }
