@@ -1,4 +1,5 @@
 // Tests of the session: starting it, the account and app it runs as, and the simple interfaces.
+#include "platform/os/EnvironmentVariable.h"
 #include "platform/steam/base/SteamIds.h"
 #include "platform/steam/store/AccountStore.h"
 #include "platform/steam/store/Store.h"
@@ -46,16 +47,16 @@ TEST_F(SessionTest, AccessorsAreNullUntilTheSessionStartsAndAfterItEnds) {
 
 TEST_F(SessionTest, DoesNotStartWhenTheLocalClientIsNotSetUp) {
     const std::string empty = WorkPath("nothing-here");
-    setenv("BRIX_STEAM_DATA_DIR", empty.c_str(), 1);
+    EnvironmentVariable::Set("BRIX_STEAM_DATA_DIR", empty);
     EXPECT_FALSE(StartSession());
     EXPECT_EQ(SteamUGC(), nullptr);
     EXPECT_FALSE(std::filesystem::exists(empty));
 }
 
 TEST_F(SessionTest, DoesNotStartForAnAccountThatIsNotSetUp) {
-    setenv("BRIX_STEAM_ACCOUNT", "99", 1);
+    EnvironmentVariable::Set("BRIX_STEAM_ACCOUNT", "99");
     EXPECT_FALSE(StartSession());
-    setenv("BRIX_STEAM_ACCOUNT", "Bob", 1);
+    EnvironmentVariable::Set("BRIX_STEAM_ACCOUNT", "Bob");
     EXPECT_FALSE(StartSession());
 }
 
@@ -94,16 +95,17 @@ TEST_F(SessionTest, InitExSaysWhyTheSessionDidNotStart) {
         const char* reason;
     };
     const Case cases[] = {
-        {"no app id", [] { unsetenv("SteamAppId"); }, "no app id: set SteamAppId or write it into steam_appid.txt"},
-        {"no account", [] { setenv("BRIX_STEAM_ACCOUNT", "99", 1); }, "account 99 is not set up in "},
+        {"no app id", [] { EnvironmentVariable::Unset("SteamAppId"); },
+         "no app id: set SteamAppId or write it into steam_appid.txt"},
+        {"no account", [] { EnvironmentVariable::Set("BRIX_STEAM_ACCOUNT", "99"); }, "account 99 is not set up in "},
         {"store not writable", [&] { ASSERT_TRUE(SetUnwritable(store, true)); }, "cannot be written"},
-        {"not set up", [this] { setenv("BRIX_STEAM_DATA_DIR", WorkPath("nothing-here").c_str(), 1); },
+        {"not set up", [this] { EnvironmentVariable::Set("BRIX_STEAM_DATA_DIR", WorkPath("nothing-here")); },
          "the local Steam client is not set up in "},
     };
     for (const Case& c : cases) {
-        setenv("SteamAppId", "480", 1);
-        setenv("BRIX_STEAM_DATA_DIR", m_dataDirectory.c_str(), 1);
-        unsetenv("BRIX_STEAM_ACCOUNT");
+        EnvironmentVariable::Set("SteamAppId", "480");
+        EnvironmentVariable::Set("BRIX_STEAM_DATA_DIR", m_dataDirectory);
+        EnvironmentVariable::Unset("BRIX_STEAM_ACCOUNT");
         c.arrange();
         SteamErrMsg message = "untouched";
         testing::internal::CaptureStderr();
@@ -113,7 +115,7 @@ TEST_F(SessionTest, InitExSaysWhyTheSessionDidNotStart) {
         EXPECT_EQ(SteamUGC(), nullptr) << c.name;
         SetUnwritable(store, false);
     }
-    setenv("BRIX_STEAM_DATA_DIR", m_dataDirectory.c_str(), 1);
+    EnvironmentVariable::Set("BRIX_STEAM_DATA_DIR", m_dataDirectory);
     SteamErrMsg message = "untouched";
     EXPECT_EQ(SteamAPI_InitEx(&message), k_ESteamAPIInitResult_OK);
     EXPECT_STREQ(message, "");
@@ -124,7 +126,7 @@ TEST_F(SessionTest, TakesTheAppIdFromTheEnvironmentOrFromSteamAppIdFile) {
     const std::string folder = WorkPath("game");
     std::filesystem::create_directories(folder);
     WorkingDirectory inGame(folder);
-    unsetenv("SteamAppId");
+    EnvironmentVariable::Unset("SteamAppId");
     EXPECT_FALSE(StartSession()) << "no app id anywhere";
 
     std::ofstream(folder + "/steam_appid.txt") << "  not-a-number\n";
@@ -134,7 +136,7 @@ TEST_F(SessionTest, TakesTheAppIdFromTheEnvironmentOrFromSteamAppIdFile) {
     EXPECT_EQ(SteamUtils()->GetAppID(), 731u);
     SteamAPI_Shutdown();
 
-    setenv("SteamAppId", "4000", 1);
+    EnvironmentVariable::Set("SteamAppId", "4000");
     ASSERT_TRUE(StartSession());
     EXPECT_EQ(SteamUtils()->GetAppID(), 4000u);
 }
@@ -145,7 +147,7 @@ TEST_F(SessionTest, ReadsSteamAppIdFileOnlyAsFarAsAnAppIdReaches) {
     const std::string folder = WorkPath("game");
     std::filesystem::create_directories(folder);
     WorkingDirectory inGame(folder);
-    unsetenv("SteamAppId");
+    EnvironmentVariable::Unset("SteamAppId");
     const std::string file = folder + "/steam_appid.txt";
 
     ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
@@ -170,7 +172,7 @@ TEST_F(SessionTest, ReadsSteamAppIdFileOnlyAsFarAsAnAppIdReaches) {
 }
 
 TEST_F(SessionTest, ReportsTheAccountItRunsAs) {
-    setenv("BRIX_STEAM_ACCOUNT", "2", 1);
+    EnvironmentVariable::Set("BRIX_STEAM_ACCOUNT", "2");
     ASSERT_TRUE(StartSession());
     EXPECT_TRUE(SteamUser()->BLoggedOn());
     const CSteamID me = SteamUser()->GetSteamID();
