@@ -4,8 +4,8 @@
 // folder of theirs and receive what is stored there. So every store folder must be a real folder
 // (never a link), owned by this user, and writable by nobody else; one that is not is refused
 // with a message saying what is wrong and how to mend it. Folders made here are mode 0700, or on
-// Windows have an access list of their own (not inherited) that lets in only this user, the
-// system and the administrators, and passes on to what is made inside.
+// Windows have an access list of their own (not inherited) that lets in only this user and passes
+// on to what is made inside.
 #pragma once
 
 #include <string>

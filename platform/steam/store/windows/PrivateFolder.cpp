@@ -1,12 +1,13 @@
 // PrivateFolder.cpp: the owner and the access list of the folder, read through a handle opened on
 // the folder itself (a link is opened as a link, never followed).
 //
-// Trusted besides this user: the owner this user's token gives what it makes (the Administrators
-// group for an elevated administrator), the system, the administrators, and the stand-in for
+// Trusted besides this user and the owner this user's token gives what it makes (the Administrators
+// group for an elevated administrator): the system, the administrators, and the stand-in for
 // whoever creates a child ("CREATOR OWNER"), which can only be someone allowed to write already.
 #include "platform/steam/store/PrivateFolder.h"
 
 #include "platform/os/LastError.h"
+#include "platform/os/windows/CurrentUser.h"
 #include "platform/os/windows/WidePath.h"
 #include "platform/os/windows/WideText.h"
 #include "platform/steam/base/StandInLog.h"
@@ -16,8 +17,6 @@
 #include <aclapi.h>
 #include <sddl.h>
 
-#include <vector>
-
 namespace steamlocal {
 
 namespace {
@@ -26,37 +25,8 @@ namespace {
 constexpr ACCESS_MASK k_writeRights = FILE_ADD_FILE | FILE_ADD_SUBDIRECTORY | FILE_DELETE_CHILD | DELETE | WRITE_DAC |
                                       WRITE_OWNER | GENERIC_WRITE | GENERIC_ALL;
 
-std::vector<BYTE> TokenPart(TOKEN_INFORMATION_CLASS part) {
-    std::vector<BYTE> buffer;
-    HANDLE token = nullptr;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
-        return buffer;
-    DWORD size = 0;
-    GetTokenInformation(token, part, nullptr, 0, &size);
-    buffer.resize(size);
-    if (size == 0 || !GetTokenInformation(token, part, buffer.data(), size, &size))
-        buffer.clear();
-    CloseHandle(token);
-    return buffer;
-}
-
-PSID CurrentUser() {
-    static const std::vector<BYTE> user = TokenPart(TokenUser);
-    return user.empty() ? nullptr : reinterpret_cast<const TOKEN_USER*>(user.data())->User.Sid;
-}
-
-PSID DefaultOwner() {
-    static const std::vector<BYTE> owner = TokenPart(TokenOwner);
-    return owner.empty() ? nullptr : reinterpret_cast<const TOKEN_OWNER*>(owner.data())->Owner;
-}
-
-bool IsThisUser(PSID sid) {
-    return (CurrentUser() != nullptr && EqualSid(sid, CurrentUser())) ||
-           (DefaultOwner() != nullptr && EqualSid(sid, DefaultOwner()));
-}
-
 bool IsTrusted(PSID sid) {
-    return IsThisUser(sid) || IsWellKnownSid(sid, WinLocalSystemSid) ||
+    return CurrentUser::Owns(sid) || IsWellKnownSid(sid, WinLocalSystemSid) ||
            IsWellKnownSid(sid, WinBuiltinAdministratorsSid) || IsWellKnownSid(sid, WinCreatorOwnerSid);
 }
 
@@ -123,7 +93,7 @@ bool CheckOpenFolder(const std::string& path, HANDLE folder) {
         return false;
     }
     bool isPrivate = false;
-    if (owner == nullptr || !IsThisUser(owner)) {
+    if (!CurrentUser::Owns(owner)) {
         Refuse(path, "belongs to another user (" + (owner != nullptr ? AccountName(owner) : "no owner") + ")");
     } else if (acl == nullptr) {
         Refuse(path, "has no access list, so everyone may write into it");
@@ -141,20 +111,8 @@ bool CheckOpenFolder(const std::string& path, HANDLE folder) {
 
 // Makes the folder `path` with the private access list; true when it was made or is there.
 bool MakeOne(const std::string& path) {
-    LPWSTR user = nullptr;
-    if (CurrentUser() == nullptr || !ConvertSidToStringSidW(CurrentUser(), &user))
-        return false;
-    const std::wstring sddl = L"D:P(A;OICI;FA;;;" + std::wstring(user) + L")(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)";
-    LocalFree(user);
-    SECURITY_ATTRIBUTES attributes{sizeof attributes, nullptr, FALSE};
-    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl.c_str(), SDDL_REVISION_1,
-                                                              &attributes.lpSecurityDescriptor, nullptr))
-        return false;
-    const bool made = CreateDirectoryW(WidePath(path).c_str(), &attributes) != 0;
-    const DWORD error = GetLastError();
-    LocalFree(attributes.lpSecurityDescriptor);
-    SetLastError(error);
-    return made || error == ERROR_ALREADY_EXISTS;
+    return CreateDirectoryW(WidePath(path).c_str(), CurrentUser::GetPrivateAttributes()) != 0 ||
+           GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
 bool IsDirectory(const std::string& path) {
