@@ -61,14 +61,19 @@ public:
     ContentFile OpenLinkedFile(const std::string& relative) const;
 
 private:
-    ContentFolder(FileDescriptor handle, std::string path, std::string root)
-        : m_handle(std::move(handle)), m_path(std::move(path)), m_root(std::move(root)) {}
+    explicit ContentFolder(FileDescriptor handle, std::string path = {}, std::string location = {},
+                           std::string root = {})
+        : m_handle(std::move(handle)),
+          m_path(std::move(path)),
+          m_location(std::move(location)),
+          m_root(std::move(root)) {}
 
     FileDescriptor m_handle;
-    // Windows reaches entries by path: the folder's own as the system resolved it (the folder is
-    // held open, so it cannot be moved or replaced meanwhile) and the root's, under which
-    // everything opened must lie.
+    // Windows reaches entries by path, and checks that each opened entry is where the system
+    // resolved the folder to be (the folder is held open, so it cannot be moved or replaced
+    // meanwhile) and below where it resolved the root to be.
     std::string m_path;
+    std::string m_location;
     std::string m_root;
 };
 

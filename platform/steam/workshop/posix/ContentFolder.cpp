@@ -47,13 +47,13 @@ ContentEntry::Kind KindOf(mode_t mode) {
 }  // namespace
 
 ContentFolder ContentFolder::Open(const std::string& path) {
-    return ContentFolder(FileDescriptor(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), {}, {});
+    return ContentFolder(FileDescriptor(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)));
 }
 
 ContentFolder ContentFolder::Create(const std::string& path) {
     if (mkdir(path.c_str(), 0700) != 0)
         return {};
-    return ContentFolder(FileDescriptor(open(path.c_str(), k_folderFlags)), {}, {});
+    return ContentFolder(FileDescriptor(open(path.c_str(), k_folderFlags)));
 }
 
 ContentFile ContentFolder::OpenToRead(const std::string& path) {
@@ -91,7 +91,7 @@ int ContentFolder::List(std::vector<ContentEntry>& entries, std::string& failedN
 }
 
 ContentFolder ContentFolder::OpenFolder(const std::string& name) const {
-    return ContentFolder(FileDescriptor(openat(m_handle.Get(), name.c_str(), k_folderFlags)), {}, {});
+    return ContentFolder(FileDescriptor(openat(m_handle.Get(), name.c_str(), k_folderFlags)));
 }
 
 ContentFolder ContentFolder::CreateFolder(const std::string& name) const {

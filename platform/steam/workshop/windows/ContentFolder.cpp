@@ -1,13 +1,13 @@
-// ContentFolder.cpp: handles opened on reparse points themselves, and the paths the system
-// resolved for them.
+// ContentFolder.cpp: handles opened on reparse points themselves, and where the system
+// resolved them to be.
 //
 // Win32 opens by path only. What makes the walk as safe as one over directory descriptors:
 // every folder stays open, without FILE_SHARE_DELETE, while its entries are reached through it,
 // so it cannot be renamed or replaced by a junction meanwhile; every entry is opened on the
 // reparse point itself (FILE_FLAG_OPEN_REPARSE_POINT), so a junction or symbolic link shows as
-// one; and the path the system resolved for each opened entry must be the entry's own. The last
-// check also catches links that carry no reparse attribute (Wine shows Unix symbolic links to
-// files so).
+// one; and where the system resolved each opened entry to be must be the entry's own place. The
+// last check also catches links that carry no reparse attribute (Wine shows Unix symbolic links
+// to files so).
 #include "platform/steam/workshop/ContentFolder.h"
 
 #include "platform/os/windows/WideText.h"
@@ -16,6 +16,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace steamlocal {
 
@@ -24,21 +25,24 @@ namespace {
 // Folders are never shared for deletion: see above.
 constexpr DWORD k_folderShare = FILE_SHARE_READ | FILE_SHARE_WRITE;
 constexpr DWORD k_fileShare = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+constexpr std::size_t k_longestPath = 32768;
 
-// The path the system resolved for an open file, in the "\\?\" form; empty when it cannot say.
-std::wstring FinalPath(HANDLE handle) {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetFinalPathNameByHandleW(handle, path.data(), static_cast<DWORD>(path.size()),
-                                                       FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-        if (length == 0)
-            return {};
-        if (length < path.size()) {
-            path.resize(length);
-            return path;
-        }
-        path.resize(length);
-    }
+// Where an open file is, as the system resolved it: its volume's serial number and its path on
+// that volume, in one text ("<volume>|\\folder\\name"); empty when the system cannot say.
+// (GetFinalPathNameByHandleW would say it too, but Wine's answers no path past 260 characters.)
+std::wstring LocationOf(HANDLE handle) {
+    BY_HANDLE_FILE_INFORMATION file{};
+    if (!GetFileInformationByHandle(handle, &file))
+        return {};
+    std::vector<char> buffer(sizeof(FILE_NAME_INFO) + k_longestPath * sizeof(WCHAR));
+    auto* name = reinterpret_cast<FILE_NAME_INFO*>(buffer.data());
+    if (!GetFileInformationByHandleEx(handle, FileNameInfo, name, static_cast<DWORD>(buffer.size())))
+        return {};
+    std::wstring location = std::to_wstring(file.dwVolumeSerialNumber) + L"|" +
+                            std::wstring(name->FileName, name->FileNameLength / sizeof(WCHAR));
+    if (location.back() == L'\\')
+        location.pop_back();  // a volume's root folder
+    return location;
 }
 
 // The attributes of the open file itself (a reparse point opened as one shows as one).
@@ -62,6 +66,7 @@ bool IsInside(const std::wstring& path, const std::wstring& folder) {
            SameText(path.data(), folder.size(), folder.data(), folder.size());
 }
 
+// The entry `name` (a relative path) of a folder given by path or location.
 std::wstring Child(const std::string& folder, const std::string& name) {
     std::wstring path = WideFromUtf8(folder + "\\" + name);
     std::replace(path.begin(), path.end(), L'/', L'\\');
@@ -73,13 +78,13 @@ FileDescriptor OpenHandle(const std::wstring& path, DWORD share, DWORD flags) {
                                       FILE_FLAG_BACKUP_SEMANTICS | flags, nullptr));
 }
 
-// Where an opened file must lie to be taken: anywhere, at the given path (it was opened by its
-// own name, not through a link), or inside the given folder.
+// Where an opened file must lie to be taken: anywhere, at the given location (it was opened by
+// its own name, not through a link), or inside the folder at the given location.
 enum class Place { Anywhere, At, Inside };
 
 // What an opened file is, as ContentFile says it; the handle is kept only for a regular file in
 // its place.
-ContentFile Examined(FileDescriptor handle, Place place, const std::wstring& path = {}) {
+ContentFile Examined(FileDescriptor handle, Place place, const std::wstring& where = {}) {
     ContentFile file;
     if (!handle.IsOpen())
         return file;
@@ -97,10 +102,10 @@ ContentFile Examined(FileDescriptor handle, Place place, const std::wstring& pat
         return file;
     }
     if (place != Place::Anywhere) {
-        const std::wstring resolved = FinalPath(handle.Get());
-        if (resolved.empty())
+        const std::wstring location = LocationOf(handle.Get());
+        if (location.empty())
             return file;
-        if (place == Place::At ? !SamePath(resolved, path) : !IsInside(resolved, path)) {
+        if (place == Place::At ? !SamePath(location, where) : !IsInside(location, where)) {
             file.kind = ContentEntry::Kind::Link;
             return file;
         }
@@ -128,11 +133,11 @@ ContentFolder ContentFolder::Open(const std::string& path) {
         SetLastError(ERROR_DIRECTORY);
         return {};
     }
-    const std::wstring resolved = FinalPath(handle.Get());
-    if (resolved.empty())
+    const std::wstring location = LocationOf(handle.Get());
+    if (location.empty())
         return {};
-    const std::string root = Utf8FromWide(resolved);
-    return ContentFolder(std::move(handle), root, root);
+    const std::string root = Utf8FromWide(location);
+    return ContentFolder(std::move(handle), Utf8FromWide(LongPath(path)), root, root);
 }
 
 ContentFolder ContentFolder::Create(const std::string& path) {
@@ -181,14 +186,14 @@ ContentFolder ContentFolder::OpenFolder(const std::string& name) const {
         SetLastError(ERROR_CANT_ACCESS_FILE);
         return {};
     }
-    const std::wstring resolved = FinalPath(handle.Get());
-    if (resolved.empty())
+    const std::wstring location = LocationOf(handle.Get());
+    if (location.empty())
         return {};
-    if (!SamePath(resolved, path)) {
+    if (!SamePath(location, Child(m_location, name))) {
         SetLastError(ERROR_CANT_ACCESS_FILE);
         return {};
     }
-    return ContentFolder(std::move(handle), Utf8FromWide(resolved), m_root);
+    return ContentFolder(std::move(handle), Utf8FromWide(path), Utf8FromWide(location), m_root);
 }
 
 ContentFolder ContentFolder::CreateFolder(const std::string& name) const {
@@ -198,9 +203,9 @@ ContentFolder ContentFolder::CreateFolder(const std::string& name) const {
 }
 
 ContentFile ContentFolder::OpenChildFile(const std::string& name) const {
-    const std::wstring path = Child(m_path, name);
-    return Examined(OpenHandle(path, k_fileShare, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_SEQUENTIAL_SCAN), Place::At,
-                    path);
+    return Examined(
+        OpenHandle(Child(m_path, name), k_fileShare, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_SEQUENTIAL_SCAN),
+        Place::At, Child(m_location, name));
 }
 
 FileDescriptor ContentFolder::CreateChildFile(const std::string& name, const FileDescriptor& /*source*/) const {
