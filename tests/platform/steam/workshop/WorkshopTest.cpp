@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WorkshopTest, UpdatesAreRefusedForUnknownItemsOtherAppsAndOtherAccounts) {
-    setenv("BRIX_STEAM_ACCOUNT", "2", 1);
+    ChooseAccount(k_bob);
     ASSERT_TRUE(StartSession());
     const PublishedFileId_t bobs = CreateItem();
     Submission secret;
@@ -143,7 +143,7 @@ TEST_F(WorkshopTest, UpdatesAreRefusedForUnknownItemsOtherAppsAndOtherAccounts) 
 }
 
 TEST_F(WorkshopTest, OtherAccountsSeePublicItemsOnlyAndUnlistedOnesByIdOnly) {
-    setenv("BRIX_STEAM_ACCOUNT", "2", 1);
+    ChooseAccount(k_bob);
     ASSERT_TRUE(StartSession());
     std::map<ERemoteStoragePublishedFileVisibility, PublishedFileId_t> ids;
     for (auto [visibility, title] : {std::pair{k_ERemoteStoragePublishedFileVisibilityPublic, "Public"},
@@ -437,7 +437,7 @@ TEST_F(WorkshopTest, MetadataIsKeptWithTheItemAndReturnedOnlyWhenAQueryAsksForIt
 }
 
 TEST_F(WorkshopTest, OnlyTheOwnerDeletesAnItemAndItIsGoneForEveryone) {
-    setenv("BRIX_STEAM_ACCOUNT", "2", 1);
+    ChooseAccount(k_bob);
     ASSERT_TRUE(StartSession());
     const PublishedFileId_t bobs = CreateItem();
     ASSERT_EQ(Submit(bobs), k_EResultOK);

@@ -14,10 +14,13 @@
 
 class WorkshopTest : public SteamTestSession {
 protected:
+    // The account the next session starts as.
+    static void ChooseAccount(AccountID_t account) { setenv("BRIX_STEAM_ACCOUNT", std::to_string(account).c_str(), 1); }
+
     // Starts a session as `account` (ending the current one).
     void RunAs(AccountID_t account) {
         SteamAPI_Shutdown();
-        setenv("BRIX_STEAM_ACCOUNT", std::to_string(account).c_str(), 1);
+        ChooseAccount(account);
         ASSERT_TRUE(StartSession());
     }
 
