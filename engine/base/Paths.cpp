@@ -133,6 +133,11 @@ std::string GetWorkingDirectory() {
     if (directory.empty()) {
         return "/";
     }
+    // Written as the system writes paths, so that a relative path the user gave, joined to it,
+    // reads as one path ("C:\Users\me\maps\a.map").
+    for (char& ch : directory) {
+        ch = IsPathSeparator(ch) ? PreferredPathSeparator() : ch;
+    }
     if (!IsPathSeparator(directory.back())) {
         directory += PreferredPathSeparator();
     }

@@ -48,8 +48,8 @@ std::string FolderOfPath(const std::string& path, PathStyle style = NativePathSt
 // path ends with a separator.
 std::string FileNameOfPath(const std::string& path, PathStyle style = NativePathStyle());
 
-// The process's current directory followed by a separator (the system's own when it has to add
-// one); just "/" when it cannot be read.
+// The process's current directory followed by a separator, with the system's own separators
+// ("\" on Windows); just "/" when it cannot be read.
 std::string GetWorkingDirectory();
 
 // Every backslash becomes "/" (in both styles), and a run of consecutive slashes becomes one.
