@@ -108,8 +108,8 @@ run_program_idle() {
   program_peak=$(tail -n 1 "$results" | awk '{ print $(NF - 1) }')
   watch_idle "bare frame" "$scratch/tmp" "$bare" "$((items + 1))"
   bare_peak=$(tail -n 1 "$results" | awk '{ print $(NF - 1) }')
-  figure "peak memory: executable / bare frame" "$(awk -v a="$program_peak" -v b="$bare_peak" 'BEGIN { print a / b }')" \
-    "x (goal: at most 1.3)"
+  figure "peak memory: executable / bare frame" "$(awk -v a="$program_peak" -v b="$bare_peak" 'BEGIN { print 100 * a / b }')" \
+    "% (goal: at most 130)"
   rm -rf "$scratch"
   scratch=""
 }
