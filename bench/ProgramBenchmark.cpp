@@ -236,6 +236,8 @@ public:
         static char name[] = "brix-workshop-uploader";
         static char* argv[] = {name, nullptr};
         int argc = 1;
+        // As the entry point: no OpenGL probe when the display opens.
+        setenv("GDK_GL", "disable", 0);
         if (!wxEntryStart(argc, argv))
             Fail("the toolkit did not start (no display?)");
         StartUp();

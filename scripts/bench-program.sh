@@ -23,13 +23,14 @@ only=${BENCH_ONLY:-}
 
 if [[ -z "${BENCH_PROGRAM_INNER:-}" ]]; then
   source scripts/release-options.sh
-  scripts/build.sh "$build" "${release_options[@]}" -DTESSEL_BENCH=ON --target bench_program brix-workshop-uploader
+  scripts/build.sh "$build" "${release_options[@]}" -DTESSEL_BENCH=ON --target bench_program bench_bare_frame brix-workshop-uploader
   BENCH_PROGRAM_INNER=1 exec scripts/with-display.sh "$0" "$@"
 fi
 
 export TESSEL_SOURCE_DIR=$PWD
 bench=$PWD/$build/app/bench_program
 program=$PWD/$build/app/brix-workshop-uploader
+bare=$PWD/$build/app/bench_bare_frame
 results=$(mktemp "${TMPDIR:-/tmp}/bench-program-results-XXXXXX")
 scratch=""
 cleanup() {
@@ -53,14 +54,16 @@ wakeups() {
   awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$1/status"
 }
 
-# Starts the executable on a seeded store, lets it settle, watches it for 10 s, then asks it to quit.
-run_program_idle() {
-  scratch=$(mktemp -d "${TMPDIR:-/tmp}/bench-program-real-XXXXXX")
-  "$bench" prepare "$scratch" "$items" >/dev/null
+# Runs a window program in the scratch folder, lets it settle, watches it for 10 s, then asks it
+# to quit; prints its figures under the label. A clean run exits with 0 and prints nothing.
+#   watch_idle <label> <folder to run in> <command...>
+watch_idle() {
+  local label=$1 folder=$2
+  shift 2
   (
-    cd "$scratch/publisher"
+    cd "$folder"
     TMPDIR=$scratch/tmp BRIX_STEAM_DATA_DIR=$scratch/steam-data \
-      exec /usr/bin/time -v -o "$scratch/time.txt" "$program" >"$scratch/program.log" 2>&1
+      exec /usr/bin/time -v -o "$scratch/time.txt" "$@" >"$scratch/output.txt" 2>&1
   ) &
   local time_pid=$!
   local pid=""
@@ -69,7 +72,7 @@ run_program_idle() {
     [[ -n "$pid" ]] && break
     sleep 0.1
   done
-  [[ -n "$pid" ]] || { echo "the program did not start" >&2; return 1; }
+  [[ -n "$pid" ]] || { echo "$label did not start" >&2; return 1; }
   # Start-up (timed by the startup part) is long over after this.
   sleep 5
   local hz ticks0 wake0 start ticks1 wake1 end
@@ -79,19 +82,34 @@ run_program_idle() {
   ticks1=$(cpu_ticks "$pid"); wake1=$(wakeups "$pid"); end=$(date +%s.%N)
   kill -TERM "$pid"
   wait "$time_pid" || true
-  if ! grep -q 'Exit status: 0' "$scratch/time.txt" || [[ -s "$scratch/program.log" ]]; then
-    echo "the program did not run cleanly:" >&2
-    cat "$scratch/program.log" "$scratch/time.txt" >&2
+  if ! grep -q 'Exit status: 0' "$scratch/time.txt" || [[ -s "$scratch/output.txt" ]]; then
+    echo "$label did not run cleanly:" >&2
+    cat "$scratch/output.txt" "$scratch/time.txt" >&2
   fi
-  echo "# the program executable, idle: load average $(cut -d' ' -f1-3 /proc/loadavg)"
+  echo "# $label, idle: load average $(cut -d' ' -f1-3 /proc/loadavg)"
   local wall
   wall=$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')
-  figure "executable: idle processor use" \
+  figure "$label: idle processor use" \
     "$(awk -v t="$((ticks1 - ticks0))" -v hz="$hz" -v w="$wall" 'BEGIN { print 100 * t / hz / w }')" "% of one core"
-  figure "executable: main-thread wake-ups per second" \
+  figure "$label: main-thread wake-ups per second" \
     "$(awk -v n="$((wake1 - wake0))" -v w="$wall" 'BEGIN { print n / w }')" "/s"
-  figure "executable: peak memory (time -v max RSS)" \
+  figure "$label: peak memory (time -v max RSS)" \
     "$(awk -F': ' '/Maximum resident set size/ { print $2 / 1024 }' "$scratch/time.txt")" "MiB"
+}
+
+# The program's executable on a seeded store, then, measured the same way, a bare frame of the
+# toolkit with a list of as many rows (bench_bare_frame): what the program holds beyond the
+# toolkit's own cost. Prints both peaks and their ratio.
+run_program_idle() {
+  scratch=$(mktemp -d "${TMPDIR:-/tmp}/bench-program-real-XXXXXX")
+  "$bench" prepare "$scratch" "$items" >/dev/null
+  watch_idle executable "$scratch/publisher" "$program"
+  local program_peak bare_peak
+  program_peak=$(tail -n 1 "$results" | awk '{ print $(NF - 1) }')
+  watch_idle "bare frame" "$scratch/tmp" "$bare" "$((items + 1))"
+  bare_peak=$(tail -n 1 "$results" | awk '{ print $(NF - 1) }')
+  figure "peak memory: executable / bare frame" "$(awk -v a="$program_peak" -v b="$bare_peak" 'BEGIN { print 100 * a / b }')" \
+    "% (goal: at most 130)"
   rm -rf "$scratch"
   scratch=""
 }

@@ -8,6 +8,9 @@
 #include "wx/WxGuiWidgetOrderListXmlHandler.h"
 #include "wx/WxObjectPortEditorXmlHandler.h"
 #include "wx/WxRenderWindowXmlHandler.h"
+#ifdef __WXGTK__
+#include "wx/GtkIndicatorPictures.h"
+#endif
 
 #include <wx/image.h>
 #include <wx/imagpng.h>
@@ -35,6 +38,9 @@ bool WxWidgetsApp::OnInit() {
     resources->AddHandler(new WxAssetPathPickerCtrlXmlHandler);
 
     wxImage::AddHandler(new wxPNGHandler);
+#ifdef __WXGTK__
+    UseIndicatorPngsOfBuiltInTheme();
+#endif
 
     if (!resources->LoadAllFiles("xrc")) {
         LogWarningLine("Couldn't load XRC files.");
