@@ -2,6 +2,7 @@
 // accounts, read an item's details and versions, and run queries.
 #pragma once
 
+#include "platform/os/EnvironmentVariable.h"
 #include "platform/steam/store/Store.h"
 #include "platform/steam/store/WorkshopStore.h"
 #include "tests/platform/steam/AnswerCatcher.h"
@@ -15,7 +16,9 @@
 class WorkshopTest : public SteamTestSession {
 protected:
     // The account the next session starts as.
-    static void ChooseAccount(AccountID_t account) { setenv("BRIX_STEAM_ACCOUNT", std::to_string(account).c_str(), 1); }
+    static void ChooseAccount(AccountID_t account) {
+        EnvironmentVariable::Set("BRIX_STEAM_ACCOUNT", std::to_string(account));
+    }
 
     // Starts a session as `account` (ending the current one).
     void RunAs(AccountID_t account) {
