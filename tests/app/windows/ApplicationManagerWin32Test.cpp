@@ -72,7 +72,7 @@ TEST_F(ApplicationManagerWin32Test, TheMainWindowClassIsRegisteredAsTheEngineNee
     windowClass.cbSize = sizeof(windowClass);
     ASSERT_TRUE(GetClassInfoExW(GetModuleHandleW(nullptr), L"TesselMainWindowClass", &windowClass));
     EXPECT_EQ(windowClass.style, static_cast<UINT>(CS_HREDRAW | CS_VREDRAW));
-    EXPECT_EQ(windowClass.hCursor, LoadCursorW(nullptr, IDC_ARROW));
+    EXPECT_EQ(windowClass.hCursor, LoadCursorW(nullptr, reinterpret_cast<const wchar_t*>(IDC_ARROW)));
     EXPECT_EQ(windowClass.hbrBackground, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     EXPECT_EQ(std::wstring(windowClass.lpszMenuName), L"TesselMainMenu");
 }
