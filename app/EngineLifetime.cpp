@@ -1,6 +1,6 @@
 #include "app/EngineLifetime.h"
 
-#include "app/ApplicationManagerGtk.h"
+#include "app/ApplicationManager.h"
 #include "app/Timer.h"
 #include "engine/console/CommandSystem.h"
 #include "engine/console/CvarSystem.h"
@@ -22,6 +22,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+// On Windows the toolkit's headers bring in the Win32 ones, which name MessageBox as a macro.
+#undef MessageBox
+
 void RequestQuit() {
     g_quitRequested = true;
 }
@@ -33,7 +36,7 @@ void InitEngineSystems() {
     GetObjectSystem().LinkTypes();
     g_timer = new Timer();
     g_timer->Init();
-    g_applicationManager = new ApplicationManagerGtk();
+    g_applicationManager = CreateApplicationManager();
     g_applicationManager->Init();
     WxWidgetsApp::Get().OnInit();
     CreateOnlineService();

@@ -10,6 +10,11 @@
 // can run the program unattended and read what it would have told the user.
 #pragma once
 
+// The Win32 headers name MessageBox as a macro (for MessageBoxW): a file that included them
+// before this one gets the class by its own name. One that includes them after this one (the
+// toolkit's headers do on Windows) undefines it again itself.
+#undef MessageBox
+
 #include <atomic>
 #include <functional>
 #include <string>
