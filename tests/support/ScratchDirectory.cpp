@@ -1,13 +1,15 @@
 #include "tests/support/ScratchDirectory.h"
 
+#include "tests/support/ProcessEnvironment.h"
+#include "tests/support/UniqueDirectory.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 
 ScratchDirectory::ScratchDirectory(Enter enter) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tessel-test-XXXXXX").string();
-    m_path = mkdtemp(pattern.data());
+    m_path = MakeUniqueDirectory("tessel-test-");
     if (enter == Enter::Yes) {
         m_previousWorkingDirectory = std::filesystem::current_path();
         std::filesystem::current_path(m_path);
@@ -17,9 +19,9 @@ ScratchDirectory::ScratchDirectory(Enter enter) {
 ScratchDirectory::~ScratchDirectory() {
     if (m_isTemporaryDirectory) {
         if (m_previousTemporaryDirectory) {
-            setenv("TMPDIR", m_previousTemporaryDirectory->c_str(), 1);
+            ProcessEnvironment::Set(ProcessEnvironment::kTemporaryDirectoryVariable, *m_previousTemporaryDirectory);
         } else {
-            unsetenv("TMPDIR");
+            ProcessEnvironment::Remove(ProcessEnvironment::kTemporaryDirectoryVariable);
         }
     }
     if (!m_previousWorkingDirectory.empty()) {
@@ -31,12 +33,12 @@ ScratchDirectory::~ScratchDirectory() {
 
 void ScratchDirectory::UseAsTemporaryDirectory() {
     if (!m_isTemporaryDirectory) {
-        if (const char* previous = std::getenv("TMPDIR")) {
+        if (const char* previous = std::getenv(ProcessEnvironment::kTemporaryDirectoryVariable)) {
             m_previousTemporaryDirectory = previous;
         }
         m_isTemporaryDirectory = true;
     }
-    setenv("TMPDIR", m_path.c_str(), 1);
+    ProcessEnvironment::Set(ProcessEnvironment::kTemporaryDirectoryVariable, m_path);
 }
 
 std::string ScratchDirectory::Path(const std::string& name) const {
