@@ -7,6 +7,8 @@
 // with the handle.
 #pragma once
 
+#include "platform/os/NativeHandle.h"
+
 #include <string>
 #include <vector>
 
@@ -21,7 +23,7 @@ public:
 
     // The directory at path (a link there is followed); not open when there is none.
     static DirectoryHandle Open(const std::string& path);
-    bool IsOpen() const { return m_descriptor >= 0; }
+    bool IsOpen() const { return m_handle >= 0; }
 
     // The directory name inside this one, created (mode 0700) when missing; not open when it
     // cannot be made, or when a link or anything but a directory is in its place.
@@ -43,10 +45,10 @@ public:
     bool RenameChild(const std::string& from, const std::string& to) const;
 
 private:
-    explicit DirectoryHandle(int descriptor) : m_descriptor(descriptor) {}
+    explicit DirectoryHandle(NativeHandle handle) : m_handle(handle) {}
     DirectoryHandle OpenChild(const char* name) const;
     // Appends the names of the entries inside; false when the directory cannot be read.
     bool ReadNames(std::vector<std::string>& names) const;
 
-    int m_descriptor = -1;
+    NativeHandle m_handle = kNoNativeHandle;
 };

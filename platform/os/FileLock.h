@@ -7,6 +7,8 @@
 // when the holder ends, also when it is killed.
 #pragma once
 
+#include "platform/os/NativeHandle.h"
+
 #include <string>
 
 enum class LockWait {
@@ -27,13 +29,13 @@ public:
     // and it is missing. Not held when the file cannot be opened, or it is busy (see IsBusy).
     static FileLock Acquire(const std::string& path, LockWait wait, bool create = false);
 
-    bool IsHeld() const { return m_descriptor >= 0; }
+    bool IsHeld() const { return m_handle >= 0; }
     // Not held because another holds it (only with LockWait::NotAtAll).
     bool IsBusy() const { return m_busy; }
 
 private:
-    explicit FileLock(int descriptor) : m_descriptor(descriptor) {}
+    explicit FileLock(NativeHandle handle) : m_handle(handle) {}
 
-    int m_descriptor = -1;
+    NativeHandle m_handle = kNoNativeHandle;
     bool m_busy = false;
 };

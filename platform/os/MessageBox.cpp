@@ -1,10 +1,12 @@
 #include "platform/os/MessageBox.h"
 
+#include "platform/os/SystemMessageBox.h"
+
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
-// TESSEL_UNATTENDED set and not empty: boxes go to standard error, as without a user interface.
+// TESSEL_UNATTENDED set and not empty: boxes go to standard error, as without any box to show.
 bool RunsUnattended() {
     const char* unattended = std::getenv("TESSEL_UNATTENDED");
     return unattended != nullptr && *unattended != '\0';
@@ -16,11 +18,15 @@ MessageBoxResult MessageBox::Show(const std::string& text, const std::string& ca
         interception->m_requests.push_back({text, caption, buttons});
         return interception->m_answer;
     }
-    if (const Handler& handler = InstalledHandler(); handler && !RunsUnattended()) {
-        ++ShowingCount();
-        const MessageBoxResult result = handler(text, caption, buttons);
-        --ShowingCount();
-        return result;
+    if (!RunsUnattended()) {
+        if (const Handler& handler = InstalledHandler()) {
+            ++ShowingCount();
+            const MessageBoxResult result = handler(text, caption, buttons);
+            --ShowingCount();
+            return result;
+        }
+        if (const std::optional<MessageBoxResult> pressed = SystemMessageBox::Show(text, caption, buttons))
+            return *pressed;
     }
     std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
     std::fflush(stderr);

@@ -3,10 +3,11 @@
 // Show hands the box to the installed handler, which shows it and returns the button pressed.
 // The toolkit shell installs a handler that shows a real window; tests create an Interception,
 // which takes every box while it exists, whatever handler is installed meanwhile, so that no test
-// ever waits on a modal box. With no handler installed (no user interface yet)
-// the box is written to standard error and answered with its default button, the first one.
-// The environment variable TESSEL_UNATTENDED (set, not empty) makes every box take that path, so
-// that a script can run the program unattended and read what it would have told the user.
+// ever waits on a modal box. With no handler installed (no user interface yet) the system's own box
+// shows it where the system has one (SystemMessageBox: Windows); otherwise the box is written to
+// standard error and answered with its default button, the first one. The environment variable
+// TESSEL_UNATTENDED (set, not empty) makes every box take the standard-error path, so that a script
+// can run the program unattended and read what it would have told the user.
 #pragma once
 
 #include <atomic>

@@ -4,6 +4,8 @@
 // opening never waits for the writer of a named pipe. Reads go on where the last one ended.
 #pragma once
 
+#include "platform/os/NativeHandle.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,7 +20,7 @@ public:
     // Closes what was open, then opens the file at path; false when it is missing, unreadable or
     // not a regular file.
     bool Open(const std::string& path);
-    bool IsOpen() const { return m_descriptor >= 0; }
+    bool IsOpen() const { return m_handle >= 0; }
     void Close();
 
     // Reads up to count bytes: the number read, 0 at the end of the file, -1 on an error or when
@@ -32,5 +34,5 @@ public:
     int64_t GetLength() const;
 
 private:
-    int m_descriptor = -1;
+    NativeHandle m_handle = kNoNativeHandle;
 };

@@ -15,18 +15,18 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 }  // namespace
 
 FileLock::~FileLock() {
-    if (m_descriptor >= 0) {
-        close(m_descriptor);
+    if (m_handle >= 0) {
+        close(m_handle);
     }
 }
 
 FileLock::FileLock(FileLock&& other) noexcept
-    : m_descriptor(std::exchange(other.m_descriptor, -1)), m_busy(std::exchange(other.m_busy, false)) {}
+    : m_handle(std::exchange(other.m_handle, -1)), m_busy(std::exchange(other.m_busy, false)) {}
 
 FileLock& FileLock::operator=(FileLock&& other) noexcept {
     if (this != &other) {
         FileLock old(std::move(*this));
-        m_descriptor = std::exchange(other.m_descriptor, -1);
+        m_handle = std::exchange(other.m_handle, -1);
         m_busy = std::exchange(other.m_busy, false);
     }
     return *this;

@@ -15,18 +15,18 @@ constexpr int kDirectoryFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 }  // namespace
 
 DirectoryHandle::~DirectoryHandle() {
-    if (m_descriptor >= 0) {
-        close(m_descriptor);
+    if (m_handle >= 0) {
+        close(m_handle);
     }
 }
 
 DirectoryHandle::DirectoryHandle(DirectoryHandle&& other) noexcept
-    : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
+    : m_handle(std::exchange(other.m_handle, -1)) {}
 
 DirectoryHandle& DirectoryHandle::operator=(DirectoryHandle&& other) noexcept {
     if (this != &other) {
         DirectoryHandle old(std::move(*this));
-        m_descriptor = std::exchange(other.m_descriptor, -1);
+        m_handle = std::exchange(other.m_handle, -1);
     }
     return *this;
 }
@@ -36,11 +36,11 @@ DirectoryHandle DirectoryHandle::Open(const std::string& path) {
 }
 
 DirectoryHandle DirectoryHandle::OpenChild(const char* name) const {
-    return DirectoryHandle(m_descriptor < 0 ? -1 : openat(m_descriptor, name, kDirectoryFlags | O_NOFOLLOW));
+    return DirectoryHandle(m_handle < 0 ? -1 : openat(m_handle, name, kDirectoryFlags | O_NOFOLLOW));
 }
 
 DirectoryHandle DirectoryHandle::OpenOrCreateChild(const std::string& name) const {
-    if (m_descriptor < 0 || (mkdirat(m_descriptor, name.c_str(), 0700) != 0 && errno != EEXIST)) {
+    if (m_handle < 0 || (mkdirat(m_handle, name.c_str(), 0700) != 0 && errno != EEXIST)) {
         return DirectoryHandle();
     }
     return OpenChild(name.c_str());
@@ -60,14 +60,14 @@ bool DirectoryHandle::RemoveContents() const {
 
 bool DirectoryHandle::RemoveChild(const std::string& name) const {
     const DirectoryHandle child = OpenChild(name.c_str());
-    return child.IsOpen() && child.RemoveContents() && unlinkat(m_descriptor, name.c_str(), AT_REMOVEDIR) == 0;
+    return child.IsOpen() && child.RemoveContents() && unlinkat(m_handle, name.c_str(), AT_REMOVEDIR) == 0;
 }
 
 bool DirectoryHandle::RemoveEntry(const std::string& name) const {
-    if (m_descriptor < 0) {
+    if (m_handle < 0) {
         return false;
     }
-    if (unlinkat(m_descriptor, name.c_str(), 0) == 0 || errno == ENOENT) {
+    if (unlinkat(m_handle, name.c_str(), 0) == 0 || errno == ENOENT) {
         return true;
     }
     return RemoveChild(name);
@@ -81,7 +81,7 @@ std::vector<std::string> DirectoryHandle::ListNames() const {
 
 bool DirectoryHandle::ReadNames(std::vector<std::string>& names) const {
     // The listing reads through a descriptor of its own, which closedir closes.
-    const int listDescriptor = m_descriptor < 0 ? -1 : dup(m_descriptor);
+    const int listDescriptor = m_handle < 0 ? -1 : dup(m_handle);
     DIR* listing = listDescriptor < 0 ? nullptr : fdopendir(listDescriptor);
     if (listing == nullptr) {
         if (listDescriptor >= 0) {
@@ -102,5 +102,5 @@ bool DirectoryHandle::ReadNames(std::vector<std::string>& names) const {
 }
 
 bool DirectoryHandle::RenameChild(const std::string& from, const std::string& to) const {
-    return m_descriptor >= 0 && renameat2(m_descriptor, from.c_str(), m_descriptor, to.c_str(), RENAME_NOREPLACE) == 0;
+    return m_handle >= 0 && renameat2(m_handle, from.c_str(), m_handle, to.c_str(), RENAME_NOREPLACE) == 0;
 }

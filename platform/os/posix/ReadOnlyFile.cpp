@@ -23,35 +23,35 @@ bool ReadOnlyFile::Open(const std::string& path) {
         errno = EISDIR;
         return false;
     }
-    m_descriptor = descriptor;
+    m_handle = descriptor;
     return true;
 }
 
 void ReadOnlyFile::Close() {
-    if (m_descriptor >= 0) {
-        close(m_descriptor);
-        m_descriptor = -1;
+    if (m_handle >= 0) {
+        close(m_handle);
+        m_handle = -1;
     }
 }
 
 int64_t ReadOnlyFile::Read(void* destination, size_t count) {
-    if (m_descriptor < 0) {
+    if (m_handle < 0) {
         return -1;
     }
     ssize_t result;
     do {
-        result = read(m_descriptor, destination, count);
+        result = read(m_handle, destination, count);
     } while (result < 0 && errno == EINTR);
     return result;
 }
 
 int64_t ReadOnlyFile::Skip(int64_t offset) {
-    return m_descriptor < 0 ? -1 : lseek(m_descriptor, offset, SEEK_CUR);
+    return m_handle < 0 ? -1 : lseek(m_handle, offset, SEEK_CUR);
 }
 
 int64_t ReadOnlyFile::GetLength() const {
     struct stat info;
-    if (m_descriptor < 0 || fstat(m_descriptor, &info) != 0) {
+    if (m_handle < 0 || fstat(m_handle, &info) != 0) {
         return -1;
     }
     return info.st_size;

@@ -39,16 +39,3 @@ void Debugger::Output(std::string_view text) {
         std::fflush(stderr);
     }
 }
-
-Debugger::Simulation*& Debugger::ActiveSimulation() {
-    static Simulation* active = nullptr;
-    return active;
-}
-
-Debugger::Simulation::Simulation(bool attached) : m_attached(attached), m_previous(ActiveSimulation()) {
-    ActiveSimulation() = this;
-}
-
-Debugger::Simulation::~Simulation() {
-    ActiveSimulation() = m_previous;
-}
