@@ -34,6 +34,9 @@ if [[ -z "${WINEPREFIX:-}" || ! -f "$WINEPREFIX/system.reg" ]]; then
   exit 1
 fi
 export WINEDEBUG=-all
+# A crash ends the run at once instead of starting Wine's debugger, whose crash box would wait for
+# an answer that never comes.
+export WINEDLLOVERRIDES="winedbg.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 wine=$(command -v wine64 || command -v wine)
 
 # The skip file: one test name (or GoogleTest pattern) a line, each with a "# reason".
