@@ -41,10 +41,17 @@ void WxAssetPathPickerCtrl::OnBrowse(wxCommandEvent&) {
     if (dialog.ShowModal() != wxID_OK) {
         return;
     }
-    wxFileName chosen(dialog.GetPath());
-    chosen.MakeRelativeTo(workingDirectory);
-    ChangePath(chosen.GetFullPath(wxPATH_UNIX).utf8_string());
+    ChangePath(AssetPathOf(dialog.GetPath(), workingDirectory));
     UpdateTextCtrlFromPicker();
+}
+
+std::string WxAssetPathPickerCtrl::AssetPathOf(const wxString& chosen, const wxString& workingDirectory,
+                                               wxPathFormat format) {
+    wxFileName name(chosen, format);
+    if (!name.MakeRelativeTo(workingDirectory, format)) {
+        return chosen.utf8_string();
+    }
+    return name.GetFullPath(wxPATH_UNIX).utf8_string();
 }
 
 void WxAssetPathPickerCtrl::ChangePath(const std::string& path) {

@@ -15,11 +15,12 @@ struct Listing {
 
 void ListFolder(const std::string& folder, Listing& listing) {
     std::string path = folder;
-    if (!path.empty() && path.back() != '/') {
+    if (!path.empty() && !IsPathSeparator(path.back())) {
         if (!FileAttributes::IsDirectory(path)) {
             return;
         }
-        path += '/';
+        // The system's own separator: a Windows "\\?\" folder, kept as it is, knows no other.
+        path = JoinPath(path, "");
     }
     std::vector<DirectoryEntry> entries;
     if (!Directory::List(path, entries)) {

@@ -98,3 +98,29 @@ TEST_F(CustomControlsTest, ThePathPickersCanBeCreatedByClassName) {
     }
 }
 }  // namespace
+
+// A file chosen in the browse dialog: relative with "/" where it can be, else kept whole, so that a
+// file on another drive or share is never named by a path without its drive.
+TEST(WxAssetPathPickerCtrlTest, AChosenFileIsRelativeWhereItCanBeAndWholeElsewhere) {
+    struct Case {
+        wxPathFormat format;
+        const char* chosen;
+        const char* workingDirectory;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {wxPATH_UNIX, "/game/textures/a.png", "/game", "textures/a.png"},
+        {wxPATH_UNIX, "/game/ch\xc3\xa2teau maps/Zo\xc3\xab.png", "/game", "ch\xc3\xa2teau maps/Zo\xc3\xab.png"},
+        {wxPATH_UNIX, "/other/a.png", "/game", "../other/a.png"},
+        {wxPATH_WIN, "C:\\Game\\textures\\Zo\xc3\xab.png", "C:\\Game", "textures/Zo\xc3\xab.png"},
+        {wxPATH_WIN, "c:\\game\\a.png", "C:\\Game", "a.png"},
+        {wxPATH_WIN, "D:\\Other\\ch\xc3\xa2teau maps\\a.png", "C:\\Game", "D:\\Other\\ch\xc3\xa2teau maps\\a.png"},
+        {wxPATH_WIN, "\\\\server\\share\\a.png", "C:\\Game", "\\\\server\\share\\a.png"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WxAssetPathPickerCtrl::AssetPathOf(wxString::FromUTF8(c.chosen),
+                                                     wxString::FromUTF8(c.workingDirectory), c.format),
+                  c.expected)
+            << c.chosen;
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Parser.h"
+#include "engine/base/Paths.h"
 #include "engine/base/WholeFile.h"
 #include "platform/os/FileAttributes.h"
 #include "platform/os/FileSize.h"
@@ -31,13 +32,9 @@ std::optional<uint64_t> ParseNumber(const std::string& text) {
     return value;
 }
 
-std::string FolderOf(const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
+// An empty value stays empty, so that it is refused as a missing path rather than read as the folder.
 std::string ResolvePath(const std::string& folder, const std::string& path) {
-    return path.empty() || path[0] == '/' ? path : folder + path;
+    return path.empty() ? path : JoinPath(folder, path);
 }
 
 bool ReadText(const std::string& path, std::string& text, std::string& problem) {
@@ -109,7 +106,7 @@ std::string ReplaceValueCharacters(const std::string& text, int before, int afte
 class ItemBlockReader {
 public:
     ItemBlockReader(const std::string& text, const std::string& path)
-        : m_parser(text, path, kDelimiters, PARSER_PLAIN), m_folder(FolderOf(path)) {}
+        : m_parser(text, path, kDelimiters, PARSER_PLAIN), m_folder(FolderOfPath(path)) {}
 
     bool Read(WorkshopItemDescription& description, ItemBlockPlaces& places, std::string& problem) {
         if (!SameKey(m_parser.NextToken(), "workshopitem") || m_parser.NextToken() != "{") {

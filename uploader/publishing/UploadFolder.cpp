@@ -1,5 +1,6 @@
 #include "uploader/publishing/UploadFolder.h"
 
+#include "engine/base/Paths.h"
 #include "platform/os/CurrentProcess.h"
 #include "platform/os/DirectoryHandle.h"
 #include "platform/os/FileCopy.h"
@@ -21,11 +22,6 @@ DirectoryHandle OpenUploads() {
     if (temporary.empty())
         return {};
     return DirectoryHandle::Open(temporary).OpenOrCreateChild(kUploadsName);
-}
-
-std::string FileNameOf(const std::string& path) {
-    size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // The name of what an entry belongs to: a folder and its lock file share it.
@@ -89,7 +85,8 @@ UploadFolder UploadFolder::Create() {
 }
 
 bool UploadFolder::CopyIn(const std::string& mapPath, const FileCopyControl& control) const {
-    const std::string name = FileNameOf(mapPath);
+    // The copy's name is the one players get on every system: cut wherever Windows would cut it.
+    const std::string name = FileNameOfPath(mapPath, PathStyle::Windows);
     return IsHeld() && !name.empty() && FileCopy::CopyReplacingTarget(mapPath, m_path + name, control);
 }
 

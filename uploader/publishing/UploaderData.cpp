@@ -75,9 +75,10 @@ bool UpdateUploaderData(const ItemPathsMap& changed, std::string& problem) {
 }
 
 std::string RememberedPath(const std::string& path) {
-    // Not MakeAbsolutePath: it reads a backslash as a separator, as written in the engine's own
-    // files made on Windows; a user's path names a file of this system as it is.
-    return !path.empty() && path.front() == '/' ? path : GetWorkingDirectory() + path;
+    // Not MakeAbsolutePath: it normalizes, and reads a backslash as a separator on every system, as
+    // written in the engine's own files made on Windows; a user's path names a file of this
+    // system as it is.
+    return JoinPath(GetWorkingDirectory(), path);
 }
 
 void LoadUploaderData(ItemPathsMap& itemPaths) {

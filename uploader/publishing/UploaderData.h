@@ -5,8 +5,8 @@
 // Inside quotes a backslash escapes the next character (\" \\ \n \r \t), so any path reads back
 // exactly; files written before paths were escaped still read, with unescaped backslashes kept.
 // A missing file means no entries; lines that do not start with a positive id are ignored.
-// Paths are kept byte for byte: on this system a backslash is part of a file's name, so it is
-// never read as a separator.
+// Paths are kept byte for byte, as this system writes them (a backslash is a separator on
+// Windows and part of a file's name elsewhere).
 #pragma once
 
 #include "uploader/publishing/ItemPaths.h"
@@ -28,7 +28,8 @@ void SaveUploaderData(const ItemPathsMap& itemPaths);
 bool UpdateUploaderData(const ItemPathsMap& changed, std::string& problem);
 
 // The path as the file remembers it: a relative path is taken from the working directory, so the
-// window finds the file from wherever it runs; every byte of the path is kept as given.
+// window finds the file from wherever it runs; every byte of the path is kept as given
+// ("C:\Maps\Zoë\map" on Windows comes back exactly so).
 std::string RememberedPath(const std::string& path);
 
 // Reads the text of a data file into itemPaths, line by line.

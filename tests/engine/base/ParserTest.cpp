@@ -1,4 +1,5 @@
 #include "engine/base/Parser.h"
+#include "engine/base/Paths.h"
 #include "engine/base/Trim.h"
 
 #include "engine/base/LogCapture.h"
@@ -301,7 +302,9 @@ TEST(ParserTest, ContextPrefixNamesTheFileAndLine) {
     scratch.WriteFile("a.def", "x");
     Parser parser("one\ntwo", "a.def", kWords, PARSER_PLAIN);
     parser.NextToken();
-    EXPECT_EQ(parser.GetContextPrefix(), std::filesystem::current_path().string() + "/a.def(2): ");
+    // The file's absolute path in the engine's normal form, with "/".
+    EXPECT_EQ(parser.GetContextPrefix(),
+              NormalizePathSeparators(std::filesystem::current_path().string()) + "/a.def(2): ");
 
     parser.SetText("x", "Command Line");
     EXPECT_EQ(parser.GetContextPrefix(), "Command Line(1): ");

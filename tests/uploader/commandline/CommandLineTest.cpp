@@ -285,6 +285,40 @@ TEST_F(CommandLineTest, RemembersAPathWithABackslashByteForByte) {
               std::to_string(StoredIds()[0]) + " " + quoted(map) + " " + quoted(preview) + "\n");
 }
 
+// A description file written on Windows, with backslashes in its paths, in a folder of any name
+// and depth (spaces, accented letters, more than 260 characters). On this system only "/"
+// separates, so a backslash stays part of a name; the relative paths start at the file's folder,
+// and the preview path is remembered exactly.
+TEST_F(CommandLineTest, PublishesFromADescriptionFileWithWindowsFormPathsInAFolderOfAnyName) {
+    const std::string folder = "Zo\xc3\xab/ch\xc3\xa2teau maps/" + std::string(240, 'x') + "/";
+    m_workshop.MakeFile(folder + "con\\tent/level.map", 5000, 'm');
+    const std::string preview = m_workshop.MakeFile(folder + "pre\\view.png", 2000, 'p');
+    const std::string file = folder + "item.vdf";
+    Write(file,
+          "\"workshopitem\"\n"
+          "{\n"
+          "\t\"appid\"\t\t\"480\"\n"
+          "\t\"contentfolder\"\t\t\"con\\\\tent\"\n"
+          "\t\"previewfile\"\t\t\"pre\\\\view.png\"\n"
+          "\t\"title\"\t\t\"Ch\xc3\xa2teau\"\n"
+          "\t\"description\"\t\t\"On a hill.\"\n"
+          "}\n");
+    ASSERT_GT(m_workshop.WorkPath(file).size(), 260u);
+
+    Outcome created = Uploader({"publish", file});
+
+    ASSERT_EQ(created.status, 0) << created.err;
+    ASSERT_EQ(StoredIds().size(), 1u);
+    const PublishedFileId_t id = StoredIds()[0];
+    EXPECT_EQ(StoredItem(id)->title, "Ch\xc3\xa2teau");
+    EXPECT_EQ(StoredItem(id)->previewSize, 2000u);
+    EXPECT_EQ(StoredContent(id), std::vector<std::string>{"level.map 5000"});
+    // Inside the data file's quotes the backslash is written escaped, as a pair.
+    std::string remembered = preview;
+    remembered.insert(remembered.find('\\'), 1, '\\');
+    EXPECT_EQ(ReadText("BrixWorkshopUploaderData.txt"), std::to_string(id) + " \"\" \"" + remembered + "\"\n");
+}
+
 TEST_F(CommandLineTest, ListsTheUsersItemsOverEveryPage) {
     steamlocal::Store store;
     ASSERT_TRUE(store.Open(m_workshop.GetDataDirectory(), false));

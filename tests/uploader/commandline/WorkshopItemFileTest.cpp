@@ -65,3 +65,13 @@ TEST(WorkshopItemFileTest, AFileOverTheLimitIsRefusedWithItsSizeBeforeItIsRead) 
     EXPECT_EQ(ScratchDirectory::ReadFile(over).size(), WorkshopItemFile::kMaxBytes + body.size());
 }
 }  // namespace
+
+TEST(WorkshopItemFileTest, RelativePathsStartAtTheFilesFolderWhateverItsName) {
+    const std::string folder = "Zo\xc3\xab maps/ch\xc3\xa2teau/" + std::string(300, 'x') + "/";
+    const std::string text = "workshopitem { contentfolder \"content\" previewfile \"/shared/previews/castle.png\" }";
+    WorkshopItemDescription description;
+    std::string problem;
+    ASSERT_TRUE(WorkshopItemFile::Parse(text, folder + "item.vdf", description, problem)) << problem;
+    EXPECT_EQ(description.fields.contentFolder, folder + "content");
+    EXPECT_EQ(description.fields.previewFilePath, "/shared/previews/castle.png");
+}

@@ -48,6 +48,24 @@ TEST_F(UploaderDataTest, EveryPathReadsBackExactly) {
     EXPECT_EQ(m_log.GetText(), "");
 }
 
+// The paths a user picks on Windows come back exactly, on whichever system the file is read.
+TEST_F(UploaderDataTest, WindowsPathsReadBackExactly) {
+    const ItemPathsMap saved = {
+        {1, {"C:\\Maps\\Zo\xc3\xab\\map", "c:/maps/ch\xc3\xa2teau/preview.png"}},
+        {2, {"\\\\server\\share\\My Maps\\castle.map", "\\\\?\\D:\\" + std::string(300, 'x') + "\\p.png"}},
+        {3, {"C:castle.map", "maps\\old/castle.png"}},
+    };
+    SaveUploaderData(saved);
+    ItemPathsMap loaded;
+    LoadUploaderData(loaded);
+    EXPECT_EQ(loaded.size(), saved.size());
+    for (const auto& [id, paths] : saved) {
+        EXPECT_EQ(loaded[id].mapFilePath, paths.mapFilePath) << id;
+        EXPECT_EQ(loaded[id].previewImageFilePath, paths.previewImageFilePath) << id;
+    }
+    EXPECT_EQ(m_log.GetText(), "");
+}
+
 // An odd number of quotes in a path must not let the quote run into the next entry's line.
 TEST_F(UploaderDataTest, APathWithAQuoteKeepsTheNextEntry) {
     const ItemPathsMap cases[] = {

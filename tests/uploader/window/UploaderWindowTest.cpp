@@ -392,10 +392,14 @@ protected:
         version.changeNote = "Initial creation update.";
         ASSERT_TRUE(workshop.AddVersion(*id, version));
         m_id = *id;
-        std::ofstream("BrixWorkshopUploaderData.txt")
-            << m_id << " \"" << WritePath("maps/keep.map", 10) << "\" \"" << WritePath("maps/keep.png", 100) << "\"\n";
+        std::ofstream("BrixWorkshopUploaderData.txt", std::ios::binary) << m_id << " " << RememberedPaths() << "\n";
         StartProgram();
         AttachToWindow();
+    }
+
+    // The item's map and preview paths as the data file holds them, each in quotes.
+    virtual std::string RememberedPaths() {
+        return "\"" + WritePath("maps/keep.map", 10) + "\" \"" + WritePath("maps/keep.png", 100) + "\"";
     }
 
     PublishedFileId_t m_id = 0;
@@ -419,6 +423,32 @@ TEST_F(UploaderWindowWithHistoryTest, ShowsRememberedPathsAndKeepsAnUnlistedVisi
     SelectRow(0);
     EXPECT_TRUE(m_ui.m_visibilityRadioBox->IsItemShown(3)) << "unlisted is a choice like the others";
     EXPECT_EQ(m_ui.m_visibilityRadioBox->GetSelection(), 0);
+}
+
+// Paths the user picked on Windows (a drive, a share, accented names, spaces, a backslash written
+// in the file as a pair) are shown and written back exactly, on whichever system the window runs.
+class UploaderWindowWithWindowsPathsTest : public UploaderWindowWithHistoryTest {
+protected:
+    std::string RememberedPaths() override {
+        return "\"C:\\\\Maps\\\\Zo\xc3\xab\\\\map\" \"\\\\\\\\server\\\\share\\\\ch\xc3\xa2teau maps\\\\keep.png\"";
+    }
+};
+
+TEST_F(UploaderWindowWithWindowsPathsTest, ShowsAndKeepsRememberedWindowsPathsExactly) {
+    ASSERT_TRUE(RunUntil([this] { return m_ui.ListRowCount() == 2; }));
+    SelectRow(1);
+    EXPECT_EQ(m_ui.m_mapFilePath->GetTextCtrlValue().utf8_string(), "C:\\Maps\\Zo\xc3\xab\\map");
+    EXPECT_EQ(m_ui.m_previewImageFilePath->GetTextCtrlValue().utf8_string(),
+              "\\\\server\\share\\ch\xc3\xa2teau maps\\keep.png");
+    SelectRow(0);
+    SelectRow(1);
+    EXPECT_EQ(m_ui.m_mapFilePath->GetTextCtrlValue().utf8_string(), "C:\\Maps\\Zo\xc3\xab\\map");
+
+    m_frame->Close();
+    std::ifstream file("BrixWorkshopUploaderData.txt", std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_EQ(text.str(), std::to_string(m_id) + " " + RememberedPaths() + "\n");
 }
 
 // While and after an upload: the progress view, the ways out, the notice and what is remembered.

@@ -1,0 +1,5 @@
+#include "engine/base/Paths.h"
+
+PathStyle NativePathStyle() {
+    return PathStyle::Posix;
+}
