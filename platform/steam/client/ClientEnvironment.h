@@ -1,7 +1,7 @@
 // ClientEnvironment.h: where a process finds its data directory, app id and account.
 //
 // - Data directory: $BRIX_STEAM_DATA_DIR, else $XDG_DATA_HOME/brix-steam, else
-//   $HOME/.local/share/brix-steam.
+//   $HOME/.local/share/brix-steam; on Windows %LOCALAPPDATA%\brix-steam.
 // - App id: $SteamAppId, else the first word of "steam_appid.txt" in the working directory;
 //   a positive 32-bit decimal number.
 // - Account: $BRIX_STEAM_ACCOUNT when set (an account id), else the store's default account.

@@ -6,10 +6,10 @@
 #include "platform/steam/store/NotificationStore.h"
 #include "platform/steam/store/ProcessIdentity.h"
 #include "platform/steam/store/SessionStore.h"
+#include "platform/steam/store/StoreFile.h"
 #include "platform/steam/store/WorkshopStore.h"
 #include "platform/steam/workshop/StagingArea.h"
 
-#include <unistd.h>
 #include <cstdlib>
 
 namespace steamlocal {
@@ -40,7 +40,7 @@ bool IsWellFormed(const StoredNotification& notification) {
 
 // A store opens for writing only when both its folder (for the journal) and its database may be written.
 bool IsWritable(const std::string& directory, const std::string& database) {
-    return access(directory.c_str(), W_OK) == 0 && access(database.c_str(), W_OK) == 0;
+    return StoreFile::IsWritable(directory) && StoreFile::IsWritable(database);
 }
 
 }  // namespace

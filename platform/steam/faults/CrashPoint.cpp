@@ -1,7 +1,6 @@
 // CrashPoint.cpp: compares the point with BRIX_STEAM_CRASH_POINT.
 #include "platform/steam/faults/CrashPoint.h"
 
-#include <unistd.h>
 #include <cstdlib>
 #include <cstring>
 
@@ -10,7 +9,7 @@ namespace steamlocal {
 void CrashPoint(const char* point) {
     const char* requested = std::getenv("BRIX_STEAM_CRASH_POINT");
     if (requested != nullptr && std::strcmp(requested, point) == 0)
-        _exit(70);
+        std::_Exit(70);
 }
 
 }  // namespace steamlocal

@@ -3,46 +3,31 @@
 
 #include "platform/steam/base/StandInLog.h"
 #include "platform/steam/store/MappedPageGuard.h"
+#include "platform/steam/store/SharedFilePage.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <atomic>
-#include <cerrno>
-#include <cstring>
 
 namespace steamlocal {
 
-namespace {
-constexpr std::size_t k_mappedSize = 4096;
-}
+static_assert(SharedFilePage::k_size == MappedPageGuard::k_pageSize);
 
 ChangeCounter::~ChangeCounter() {
     if (m_value == nullptr)
         return;
     MappedPageGuard::Forget(m_value);
-    munmap(m_value, k_mappedSize);
+    SharedFilePage::Unmap(m_value);
 }
 
 bool ChangeCounter::Open(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) {
-        ReportLine("cannot open the change counter " + path + ": " + std::strerror(errno));
+    std::string problem;
+    void* page = SharedFilePage::Map(path, problem);
+    if (page == nullptr) {
+        ReportLine("cannot map the change counter " + path + ": " + problem);
         return false;
     }
-    struct stat info {};
-    const bool sized = fstat(fd, &info) == 0 &&
-                       (static_cast<std::size_t>(info.st_size) >= k_mappedSize || ftruncate(fd, k_mappedSize) == 0);
-    void* mapping = sized ? mmap(nullptr, k_mappedSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0) : MAP_FAILED;
-    close(fd);
-    if (mapping == MAP_FAILED) {
-        ReportLine("cannot map the change counter " + path + ": " + std::strerror(errno));
-        return false;
-    }
-    if (!MappedPageGuard::Watch(mapping))
+    if (!MappedPageGuard::Watch(page))
         ReportLine("too many stores open to guard the change counter " + path + " against truncation");
-    m_value = static_cast<std::uint64_t*>(mapping);
+    m_value = static_cast<std::uint64_t*>(page);
     m_path = path;
     return true;
 }

@@ -3,7 +3,9 @@
 // Another user who can write into a store folder could replace a part of it with a link to a
 // folder of theirs and receive what is stored there. So every store folder must be a real folder
 // (never a link), owned by this user, and writable by nobody else; one that is not is refused
-// with a message saying what is wrong and how to mend it. Folders made here are mode 0700.
+// with a message saying what is wrong and how to mend it. Folders made here are mode 0700, or on
+// Windows have an access list of their own (not inherited) that lets in only this user and passes
+// on to what is made inside.
 #pragma once
 
 #include <string>
@@ -17,6 +19,9 @@ public:
     // Makes each missing folder of `relative` below `root` and checks every one of them (the
     // root is checked by the caller); false (reported) at the first that is not private.
     static bool Make(const std::string& root, const std::string& relative);
+    // Makes the folder `path` and its missing parents, each made private; false when it is not a
+    // folder afterwards. Folders that were there already are left as they are.
+    static bool MakeWithParents(const std::string& path);
 };
 
 }  // namespace steamlocal

@@ -1,7 +1,7 @@
 // ProcessIdentity.h: names a running process so that others can tell whether it still runs.
 //
 // A process id alone may be reused after the process ended; together with the process's start
-// time (from /proc) it names one process for good.
+// time (from /proc, or on Windows its creation time) it names one process for good.
 #pragma once
 
 #include <cstdint>

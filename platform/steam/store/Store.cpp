@@ -3,13 +3,10 @@
 
 #include "platform/steam/base/StandInLog.h"
 #include "platform/steam/store/PrivateFolder.h"
+#include "platform/steam/store/ProcessIdentity.h"
+#include "platform/steam/store/StoreFile.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <cerrno>
-#include <cstring>
 
 namespace steamlocal {
 
@@ -115,31 +112,13 @@ CREATE TABLE IF NOT EXISTS notifications(
 CREATE INDEX IF NOT EXISTS notifications_by_session ON notifications(session_id, seq);
 )SQL";
 
-bool IsDirectory(const std::string& path) {
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-bool MakeDirectories(const std::string& path) {
-    std::string partial;
-    for (std::size_t i = 0; i <= path.size(); ++i) {
-        if (i == path.size() || (path[i] == '/' && i > 0)) {
-            partial = path.substr(0, i);
-            if (mkdir(partial.c_str(), 0700) != 0 && !IsDirectory(partial))
-                return false;
-        }
-    }
-    return true;
-}
-
 // The data directory and those of its folders that exist must be private (see PrivateFolder.h).
 bool FoldersArePrivate(const std::string& root) {
     if (!PrivateFolder::Check(root))
         return false;
     for (const char* folder : {"items", "installs", "staging"}) {
-        struct stat info {};
         const std::string path = root + "/" + folder;
-        if (lstat(path.c_str(), &info) == 0 && !PrivateFolder::Check(path))
+        if (StoreFile::Exists(path) && !PrivateFolder::Check(path))
             return false;
     }
     return true;
@@ -149,14 +128,13 @@ bool FoldersArePrivate(const std::string& root) {
 // its schema, and linked into place, so no process ever sees a store.db without its tables.
 // Another process that made one first wins; its database is then used.
 bool CreateDatabase(const std::string& path) {
-    const std::string fresh = path + ".new-" + std::to_string(getpid());
-    unlink(fresh.c_str());
-    const int fd = open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        ReportLine("cannot create " + fresh + ": " + std::strerror(errno));
+    const std::string fresh = path + ".new-" + std::to_string(ProcessIdentity::Current().Pid());
+    StoreFile::Remove(fresh);
+    std::string problem;
+    if (!StoreFile::CreateEmpty(fresh, problem)) {
+        ReportLine("cannot create " + fresh + ": " + problem);
         return false;
     }
-    close(fd);
     sqlite3* db = nullptr;
     char* error = nullptr;
     bool made =
@@ -167,8 +145,8 @@ bool CreateDatabase(const std::string& path) {
         ReportLine("cannot create the store " + path + ": " + (error ? error : sqlite3_errmsg(db)));
     sqlite3_free(error);
     sqlite3_close(db);
-    made = made && (link(fresh.c_str(), path.c_str()) == 0 || errno == EEXIST);
-    unlink(fresh.c_str());
+    made = made && StoreFile::PlaceUnlessTaken(fresh, path);
+    StoreFile::Remove(fresh);
     return made;
 }
 
@@ -183,13 +161,12 @@ bool Store::Open(const std::string& dataDirectory, bool create, bool* missing) {
     while (m_root.size() > 1 && m_root.back() == '/')
         m_root.pop_back();
     const std::string databasePath = PathOf("store.db");
-    struct stat info {};
-    const bool exists = lstat(databasePath.c_str(), &info) == 0;
+    const bool exists = StoreFile::Exists(databasePath);
     if (missing != nullptr)
         *missing = !exists;
     if (!exists && !create)
         return false;
-    if (create && !MakeDirectories(m_root)) {
+    if (create && !PrivateFolder::MakeWithParents(m_root)) {
         ReportLine("cannot create the data directory " + m_root);
         return false;
     }

@@ -12,7 +12,6 @@
 //   wait-install         prints "installed <item id>" at the first ItemInstalled_t
 #include "steam/steam_api.h"
 
-#include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -111,7 +110,7 @@ int main(int argc, char** argv) {
         std::printf("entered %u\n", peer.enter.m_EChatRoomEnterResponse);
         std::fflush(stdout);
         if (role == "join-and-vanish")
-            _exit(0);
+            std::_Exit(0);
         std::printf("info %s\n", SteamMatchmaking()->GetLobbyData(lobby, "info"));
         std::fflush(stdout);
         const std::string message = "hi from peer";

@@ -1,4 +1,5 @@
 // Tests of brix-steam, the admin program: accounts, item listing, export, reset, default set-up.
+#include "platform/os/EnvironmentVariable.h"
 #include "platform/steam/admin/SteamAdmin.h"
 #include "tests/platform/steam/SteamTestSession.h"
 
@@ -93,7 +94,7 @@ TEST_F(AdminTest, EnsureDefaultSetsUpAnAccountAndAppIdOnlyWhenMissing) {
     fs::create_directories(game);
     const fs::path previous = fs::current_path();
     fs::current_path(game);
-    unsetenv("SteamAppId");
+    EnvironmentVariable::Unset("SteamAppId");
     EXPECT_EQ(Admin({"--data-dir", fresh, "ensure-default", "--persona", "Dana"}), 0);
     EXPECT_NE(Output().find("set up default account 1 \"Dana\""), std::string::npos) << Output();
     std::string appId;
@@ -106,7 +107,7 @@ TEST_F(AdminTest, EnsureDefaultSetsUpAnAccountAndAppIdOnlyWhenMissing) {
     std::ifstream(game + "/steam_appid.txt") >> appId;
     EXPECT_EQ(appId, "731") << "an existing app id is kept";
 
-    setenv("BRIX_STEAM_DATA_DIR", fresh.c_str(), 1);
+    EnvironmentVariable::Set("BRIX_STEAM_DATA_DIR", fresh);
     EXPECT_TRUE(StartSession());
     EXPECT_EQ(SteamUtils()->GetAppID(), 731u);
     EXPECT_STREQ(SteamFriends()->GetPersonaName(), "Dana");

@@ -1,4 +1,5 @@
 // Tests of lobbies within one process: creation, data, members, chat, listing, the game start.
+#include "platform/os/EnvironmentVariable.h"
 #include "platform/steam/base/SteamIds.h"
 #include "tests/platform/steam/AnswerCatcher.h"
 #include "tests/platform/steam/NotificationCatcher.h"
@@ -133,7 +134,7 @@ TEST_F(MatchmakingTest, ListShowsPublicLobbiesOfThisAppOnly) {
     EXPECT_EQ(ListLobbies(), (std::vector<CSteamID>{newer, open}));
 
     SteamAPI_Shutdown();
-    setenv("SteamAppId", "999", 1);
+    EnvironmentVariable::Set("SteamAppId", "999");
     ASSERT_TRUE(StartSession());
     EXPECT_TRUE(ListLobbies().empty()) << "another app, and the lobbies' only member has left";
 }

@@ -1,35 +1,18 @@
 // Tests of the session: starting it, the account and app it runs as, and the simple interfaces.
+#include "tests/platform/steam/client/SessionTest.h"
+#include "platform/os/EnvironmentVariable.h"
 #include "platform/steam/base/SteamIds.h"
 #include "platform/steam/store/AccountStore.h"
 #include "platform/steam/store/Store.h"
 #include "tests/platform/steam/AnswerCatcher.h"
-#include "tests/platform/steam/SteamTestSession.h"
+#include "tests/platform/steam/client/Unwritable.h"
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
 namespace {
-
-class SessionTest : public SteamTestSession {};
-
-// Runs a test body in another working directory and comes back.
-class WorkingDirectory {
-public:
-    explicit WorkingDirectory(const std::string& path) : m_previous(std::filesystem::current_path()) {
-        std::filesystem::current_path(path);
-    }
-    ~WorkingDirectory() { std::filesystem::current_path(m_previous); }
-
-private:
-    std::filesystem::path m_previous;
-};
 
 TEST_F(SessionTest, AccessorsAreNullUntilTheSessionStartsAndAfterItEnds) {
     EXPECT_EQ(SteamUGC(), nullptr);
@@ -46,40 +29,17 @@ TEST_F(SessionTest, AccessorsAreNullUntilTheSessionStartsAndAfterItEnds) {
 
 TEST_F(SessionTest, DoesNotStartWhenTheLocalClientIsNotSetUp) {
     const std::string empty = WorkPath("nothing-here");
-    setenv("BRIX_STEAM_DATA_DIR", empty.c_str(), 1);
+    EnvironmentVariable::Set("BRIX_STEAM_DATA_DIR", empty);
     EXPECT_FALSE(StartSession());
     EXPECT_EQ(SteamUGC(), nullptr);
     EXPECT_FALSE(std::filesystem::exists(empty));
 }
 
 TEST_F(SessionTest, DoesNotStartForAnAccountThatIsNotSetUp) {
-    setenv("BRIX_STEAM_ACCOUNT", "99", 1);
+    EnvironmentVariable::Set("BRIX_STEAM_ACCOUNT", "99");
     EXPECT_FALSE(StartSession());
-    setenv("BRIX_STEAM_ACCOUNT", "Bob", 1);
+    EnvironmentVariable::Set("BRIX_STEAM_ACCOUNT", "Bob");
     EXPECT_FALSE(StartSession());
-}
-
-// The file system's immutable flag, which stops even the superuser from writing.
-bool SetImmutable(const std::string& path, bool immutable) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    int flags = 0;
-    bool changed = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-    changed = changed && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    if (fd >= 0)
-        close(fd);
-    return changed;
-}
-
-// Makes a file unwritable, even for the superuser (who ignores permission bits), or writable again.
-// An immutable file takes no new permission bits, so the bits change while the flag is off.
-bool SetUnwritable(const std::string& path, bool unwritable) {
-    const bool superuser = geteuid() == 0;
-    if (!unwritable && superuser && !SetImmutable(path, false))
-        return false;
-    if (chmod(path.c_str(), unwritable ? 0400 : 0600) != 0)
-        return false;
-    return !(unwritable && superuser) || SetImmutable(path, true);
 }
 
 // InitEx gives the reason SteamAPI_Init prints, so a program can show it to its user.
@@ -94,16 +54,17 @@ TEST_F(SessionTest, InitExSaysWhyTheSessionDidNotStart) {
         const char* reason;
     };
     const Case cases[] = {
-        {"no app id", [] { unsetenv("SteamAppId"); }, "no app id: set SteamAppId or write it into steam_appid.txt"},
-        {"no account", [] { setenv("BRIX_STEAM_ACCOUNT", "99", 1); }, "account 99 is not set up in "},
+        {"no app id", [] { EnvironmentVariable::Unset("SteamAppId"); },
+         "no app id: set SteamAppId or write it into steam_appid.txt"},
+        {"no account", [] { EnvironmentVariable::Set("BRIX_STEAM_ACCOUNT", "99"); }, "account 99 is not set up in "},
         {"store not writable", [&] { ASSERT_TRUE(SetUnwritable(store, true)); }, "cannot be written"},
-        {"not set up", [this] { setenv("BRIX_STEAM_DATA_DIR", WorkPath("nothing-here").c_str(), 1); },
+        {"not set up", [this] { EnvironmentVariable::Set("BRIX_STEAM_DATA_DIR", WorkPath("nothing-here")); },
          "the local Steam client is not set up in "},
     };
     for (const Case& c : cases) {
-        setenv("SteamAppId", "480", 1);
-        setenv("BRIX_STEAM_DATA_DIR", m_dataDirectory.c_str(), 1);
-        unsetenv("BRIX_STEAM_ACCOUNT");
+        EnvironmentVariable::Set("SteamAppId", "480");
+        EnvironmentVariable::Set("BRIX_STEAM_DATA_DIR", m_dataDirectory);
+        EnvironmentVariable::Unset("BRIX_STEAM_ACCOUNT");
         c.arrange();
         SteamErrMsg message = "untouched";
         testing::internal::CaptureStderr();
@@ -113,7 +74,7 @@ TEST_F(SessionTest, InitExSaysWhyTheSessionDidNotStart) {
         EXPECT_EQ(SteamUGC(), nullptr) << c.name;
         SetUnwritable(store, false);
     }
-    setenv("BRIX_STEAM_DATA_DIR", m_dataDirectory.c_str(), 1);
+    EnvironmentVariable::Set("BRIX_STEAM_DATA_DIR", m_dataDirectory);
     SteamErrMsg message = "untouched";
     EXPECT_EQ(SteamAPI_InitEx(&message), k_ESteamAPIInitResult_OK);
     EXPECT_STREQ(message, "");
@@ -124,7 +85,7 @@ TEST_F(SessionTest, TakesTheAppIdFromTheEnvironmentOrFromSteamAppIdFile) {
     const std::string folder = WorkPath("game");
     std::filesystem::create_directories(folder);
     WorkingDirectory inGame(folder);
-    unsetenv("SteamAppId");
+    EnvironmentVariable::Unset("SteamAppId");
     EXPECT_FALSE(StartSession()) << "no app id anywhere";
 
     std::ofstream(folder + "/steam_appid.txt") << "  not-a-number\n";
@@ -134,43 +95,44 @@ TEST_F(SessionTest, TakesTheAppIdFromTheEnvironmentOrFromSteamAppIdFile) {
     EXPECT_EQ(SteamUtils()->GetAppID(), 731u);
     SteamAPI_Shutdown();
 
-    setenv("SteamAppId", "4000", 1);
+    EnvironmentVariable::Set("SteamAppId", "4000");
     ASSERT_TRUE(StartSession());
     EXPECT_EQ(SteamUtils()->GetAppID(), 4000u);
 }
 
 // steam_appid.txt is read only when it is a regular file, and only as far as an app id can reach:
-// opening a FIFO waits for a writer forever, and a huge file was read whole as one word.
+// a huge file was read whole as one word. (A FIFO, whose open would wait for a writer, is a
+// POSIX test of its own.)
 TEST_F(SessionTest, ReadsSteamAppIdFileOnlyAsFarAsAnAppIdReaches) {
     const std::string folder = WorkPath("game");
     std::filesystem::create_directories(folder);
     WorkingDirectory inGame(folder);
-    unsetenv("SteamAppId");
+    EnvironmentVariable::Unset("SteamAppId");
     const std::string file = folder + "/steam_appid.txt";
 
-    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    std::filesystem::create_directory(file);
     testing::internal::CaptureStderr();
     EXPECT_FALSE(StartSession());
     EXPECT_NE(testing::internal::GetCapturedStderr().find("steam_appid.txt is not a readable regular file"),
               std::string::npos);
     std::filesystem::remove(file);
 
-    std::ofstream(file) << "731";
-    ASSERT_EQ(truncate(file.c_str(), 300 << 20), 0) << "the id runs on into 300 MB of zero bytes";
+    std::ofstream(file, std::ios::binary) << "731";
+    std::filesystem::resize_file(file, 300 << 20);  // the id runs on into 300 MB of zero bytes
     testing::internal::CaptureStderr();
     EXPECT_FALSE(StartSession());
     const std::string message = testing::internal::GetCapturedStderr();
     EXPECT_NE(message.find("is not a positive number: \"731???"), std::string::npos) << message.substr(0, 200);
     EXPECT_LT(message.size(), 300u);
 
-    std::ofstream(file) << "\r\n  731 \r\n";
-    ASSERT_EQ(truncate(file.c_str(), 300 << 20), 0);
+    std::ofstream(file, std::ios::binary) << "\r\n  731 \r\n";
+    std::filesystem::resize_file(file, 300 << 20);
     ASSERT_TRUE(StartSession());
     EXPECT_EQ(SteamUtils()->GetAppID(), 731u);
 }
 
 TEST_F(SessionTest, ReportsTheAccountItRunsAs) {
-    setenv("BRIX_STEAM_ACCOUNT", "2", 1);
+    EnvironmentVariable::Set("BRIX_STEAM_ACCOUNT", "2");
     ASSERT_TRUE(StartSession());
     EXPECT_TRUE(SteamUser()->BLoggedOn());
     const CSteamID me = SteamUser()->GetSteamID();

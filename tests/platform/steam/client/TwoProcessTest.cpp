@@ -1,5 +1,6 @@
 // Tests with a second process on the same store: items and lobbies seen across processes,
 // a process that vanishes, and crashes between the writes of a submission or an install.
+#include "platform/os/EnvironmentVariable.h"
 #include "platform/steam/admin/SteamAdmin.h"
 #include "platform/steam/base/SteamIds.h"
 #include "platform/steam/store/Store.h"
@@ -46,7 +47,7 @@ protected:
 
     // Runs the rest of the test as Bob, the peer's account.
     void BecomeBob() {
-        setenv("BRIX_STEAM_ACCOUNT", "2", 1);
+        EnvironmentVariable::Set("BRIX_STEAM_ACCOUNT", "2");
         SteamAPI_Shutdown();
         ASSERT_TRUE(StartSession());
     }

@@ -1,4 +1,5 @@
 // Tests of the fault controls: every fault kind, their queueing, and the environment variable.
+#include "platform/os/EnvironmentVariable.h"
 #include "platform/steam/base/SteamIds.h"
 #include "platform/steam/faults/SteamFaults.h"
 #include "tests/platform/steam/AnswerCatcher.h"
@@ -108,8 +109,9 @@ TEST_F(FaultsTest, FaultsOfAKindApplyInOrderToThatKindOnly) {
 
 TEST_F(FaultsTest, EnvironmentVariableQueuesFaultsAtInit) {
     SteamAPI_Shutdown();
-    setenv("BRIX_STEAM_FAULTS",
-           " CreateItem:Result=15 , createitem:nohandle,RequestLobbyList:Delay=30,JoinLobby:NeverAnswer", 1);
+    EnvironmentVariable::Set(
+        "BRIX_STEAM_FAULTS",
+        " CreateItem:Result=15 , createitem:nohandle,RequestLobbyList:Delay=30,JoinLobby:NeverAnswer");
     ASSERT_TRUE(StartSession());
     EXPECT_EQ(SteamFaults_Pending(k_ESteamRequestCreateItem), 2);
     EXPECT_EQ(SteamFaults_Pending(k_ESteamRequestRequestLobbyList), 1);
@@ -131,7 +133,7 @@ TEST_F(FaultsTest, MalformedFaultTextIsRejectedWhole) {
     }
     EXPECT_TRUE(SteamFaults_Parse(""));
     SteamAPI_Shutdown();
-    setenv("BRIX_STEAM_FAULTS", "CreateItem:Sometimes", 1);
+    EnvironmentVariable::Set("BRIX_STEAM_FAULTS", "CreateItem:Sometimes");
     EXPECT_FALSE(StartSession()) << "a mistyped fault stops the session from starting";
 }
 

@@ -13,6 +13,11 @@ namespace steamlocal {
 
 namespace {
 
+bool IsDirectory(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 std::string Octal(mode_t mode) {
     char text[8];
     std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode & 07777));
@@ -61,6 +66,17 @@ bool PrivateFolder::Make(const std::string& root, const std::string& relative) {
                 return false;
         }
         start = end + 1;
+    }
+    return true;
+}
+
+bool PrivateFolder::MakeWithParents(const std::string& path) {
+    for (std::size_t i = 0; i <= path.size(); ++i) {
+        if (i == path.size() || (path[i] == '/' && i > 0)) {
+            const std::string partial = path.substr(0, i);
+            if (mkdir(partial.c_str(), 0700) != 0 && !IsDirectory(partial))
+                return false;
+        }
     }
     return true;
 }
