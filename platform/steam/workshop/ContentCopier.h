@@ -4,9 +4,8 @@
 // regular file inside the folder being copied; links leading out of it, links to folders (which
 // could loop) and special files (pipes, devices, sockets) are left out and reported. The target
 // folder must not exist; it is created with everything below it, and nothing is written elsewhere.
-// Data moves in the kernel (copy_file_range) where the file system allows, else through a large
-// buffer, and several files are copied at once (FileCopyQueue). Progress is counted in bytes into
-// an optional counter, and an optional flag cancels.
+// Data moves as ByteCopy moves it, and several files are copied at once (FileCopyQueue). Progress is counted in bytes
+// into an optional counter, and an optional flag cancels.
 #pragma once
 
 #include "platform/steam/workshop/ContentCopyOutcome.h"
@@ -18,6 +17,7 @@
 
 namespace steamlocal {
 
+class ContentFolder;
 class FileCopyQueue;
 
 class ContentCopier {
@@ -34,9 +34,10 @@ public:
     const std::string& Error() const { return m_error; }
 
 private:
-    // Walks one folder: sums sizes into `measured`, or creates folders and hands files to `copies`.
-    CopyOutcome Walk(int rootFd, int directoryFd, const std::string& relative, int targetFd, std::uint64_t* measured,
-                     FileCopyQueue* copies);
+    // Walks one folder: sums sizes into `measured`, or creates folders in `target` and hands
+    // files to `copies`.
+    CopyOutcome Walk(const ContentFolder& root, const ContentFolder& folder, const std::string& relative,
+                     const ContentFolder* target, std::uint64_t* measured, FileCopyQueue* copies);
     CopyOutcome Fail(const std::string& what, int error);
 
     std::atomic<std::uint64_t>* m_bytesDone;

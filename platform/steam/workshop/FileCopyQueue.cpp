@@ -1,17 +1,14 @@
-// FileCopyQueue.cpp: a bounded queue drained by copier threads; data moves in the kernel.
+// FileCopyQueue.cpp: a bounded queue drained by copier threads.
 #include "platform/steam/workshop/FileCopyQueue.h"
 
-#include <unistd.h>
+#include "platform/steam/workshop/ByteCopy.h"
+#include "platform/steam/workshop/SystemError.h"
+
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 
 namespace steamlocal {
 
 namespace {
-
-constexpr std::size_t k_kernelChunk = 64u << 20;
-constexpr std::size_t k_bufferSize = 1u << 20;
 
 unsigned CopierThreads() {
     return std::clamp(std::thread::hardware_concurrency(), 2u, 4u);
@@ -66,9 +63,9 @@ void FileCopyQueue::Work() {
             m_changed.notify_all();
         }
         int error = 0;
-        const CopyOutcome outcome = CopyData(copy.source.Get(), copy.target.Get(), m_bytesDone, m_cancel, error);
+        const CopyOutcome outcome = ByteCopy::Copy(copy.source, copy.target, m_bytesDone, m_cancel, error);
         if (outcome != CopyOutcome::Copied)
-            Record(outcome, "copying " + copy.path + " failed: " + std::strerror(error));
+            Record(outcome, "copying " + copy.path + " failed: " + SystemError::Describe(error));
     }
 }
 
@@ -79,47 +76,6 @@ void FileCopyQueue::Record(CopyOutcome outcome, const std::string& error) {
         m_error = error;
     }
     m_changed.notify_all();
-}
-
-CopyOutcome FileCopyQueue::CopyData(int source, int target, std::atomic<std::uint64_t>* bytesDone,
-                                    const std::atomic<bool>* cancel, int& error) {
-    bool kernelCopy = true;
-    std::vector<char> buffer;
-    for (;;) {
-        if (cancel != nullptr && cancel->load())
-            return CopyOutcome::Cancelled;
-        ssize_t moved = -1;
-        if (kernelCopy) {
-            moved = copy_file_range(source, nullptr, target, nullptr, k_kernelChunk, 0);
-            if (moved < 0 &&
-                (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP || errno == EPERM)) {
-                kernelCopy = false;
-                continue;
-            }
-        } else {
-            if (buffer.empty())
-                buffer.resize(k_bufferSize);
-            moved = read(source, buffer.data(), buffer.size());
-            for (ssize_t written = 0; moved > 0 && written < moved;) {
-                const ssize_t step = write(target, buffer.data() + written, static_cast<std::size_t>(moved - written));
-                if (step < 0) {
-                    moved = -1;
-                    break;
-                }
-                written += step;
-            }
-        }
-        if (moved < 0) {
-            if (errno == EINTR)
-                continue;
-            error = errno;
-            return error == ENOSPC || error == EDQUOT ? CopyOutcome::DiskFull : CopyOutcome::Failed;
-        }
-        if (moved == 0)
-            return CopyOutcome::Copied;
-        if (bytesDone != nullptr)
-            bytesDone->fetch_add(static_cast<std::uint64_t>(moved));
-    }
 }
 
 }  // namespace steamlocal

@@ -2,7 +2,7 @@
 //
 // The walk opens each source and creates its target, then hands both over; copier threads move
 // the data while the walk goes on, so large and small files overlap. At most a few dozen copies
-// wait at a time (the walk blocks), which bounds the open descriptors. After the first failure
+// wait at a time (the walk blocks), which bounds the open files. After the first failure
 // Add refuses more work and Finish reports it. Bytes copied are added to an optional counter;
 // an optional flag cancels.
 #pragma once
@@ -33,10 +33,6 @@ public:
     // Waits for every queued copy; Copied, or the first failure (described by Error).
     CopyOutcome Finish();
     const std::string& Error() const { return m_error; }
-
-    // Copies the rest of `source` to `target` on the calling thread; `error` is the errno of a failure.
-    static CopyOutcome CopyData(int source, int target, std::atomic<std::uint64_t>* bytesDone,
-                                const std::atomic<bool>* cancel, int& error);
 
 private:
     struct Copy {

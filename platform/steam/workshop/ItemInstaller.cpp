@@ -7,10 +7,10 @@
 #include "platform/steam/store/StoreTransaction.h"
 #include "platform/steam/store/WorkshopStore.h"
 #include "platform/steam/workshop/ContentCopier.h"
+#include "platform/steam/workshop/FileTree.h"
 #include "platform/steam/workshop/StagingArea.h"
 #include "steam/isteamugc.h"
 
-#include <sys/stat.h>
 #include <ctime>
 
 namespace steamlocal {
@@ -18,8 +18,7 @@ namespace steamlocal {
 namespace {
 
 bool Exists(const std::string& path) {
-    struct stat info {};
-    return lstat(path.c_str(), &info) == 0;
+    return FileTree::Examine(path, FileTree::Links::Keep).has_value();
 }
 
 }  // namespace
@@ -40,7 +39,7 @@ EResult ItemInstaller::Install(AccountID_t account, PublishedFileId_t item) {
         return k_EResultIOFailure;
     const std::string fresh = *folder + "/content";
     ContentCopier copier;
-    const bool copied = record->contentDir.empty() ? mkdir(m_store.PathOf(fresh).c_str(), 0700) == 0
+    const bool copied = record->contentDir.empty() ? FileTree::MakeFolder(m_store.PathOf(fresh))
                                                    : copier.CopyFolder(m_store.PathOf(record->contentDir),
                                                                        m_store.PathOf(fresh)) == CopyOutcome::Copied;
     const std::string target = FolderOf(account, item);

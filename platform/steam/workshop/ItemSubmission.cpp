@@ -10,10 +10,10 @@
 #include "platform/steam/store/StoreTransaction.h"
 #include "platform/steam/store/WorkshopStore.h"
 #include "platform/steam/workshop/ContentCopier.h"
+#include "platform/steam/workshop/FileTree.h"
 #include "platform/steam/workshop/ItemInstaller.h"
 #include "platform/steam/workshop/StagingArea.h"
 
-#include <sys/stat.h>
 #include <cctype>
 #include <ctime>
 
@@ -43,7 +43,7 @@ EResult CodeFor(CopyOutcome outcome) {
 // its type; the name is otherwise ours.
 std::string PreviewName(const std::string& source) {
     const std::size_t dot = source.rfind('.');
-    const std::size_t slash = source.rfind('/');
+    const std::size_t slash = source.find_last_of("/\\");
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
         return "preview";
     const std::string extension = source.substr(dot + 1);
@@ -86,20 +86,22 @@ EResult ItemSubmission::Check(const ItemUpdateRequest& request, std::uint64_t& p
     if (request.visibility && (*request.visibility < k_ERemoteStoragePublishedFileVisibilityPublic ||
                                *request.visibility > k_ERemoteStoragePublishedFileVisibilityUnlisted))
         return k_EResultInvalidParam;
-    struct stat info {};
     if (request.previewFile) {
-        if (stat(request.previewFile->c_str(), &info) != 0)
+        const std::optional<FileTree::Entry> preview = FileTree::Examine(*request.previewFile, FileTree::Links::Follow);
+        if (!preview)
             return k_EResultFileNotFound;
-        if (!S_ISREG(info.st_mode) || info.st_size < static_cast<off_t>(k_cubPreviewFileMin))
+        if (preview->kind != FileTree::Kind::File || preview->size < k_cubPreviewFileMin)
             return k_EResultInvalidParam;
-        if (info.st_size > static_cast<off_t>(k_cubPreviewFileMax))
+        if (preview->size > k_cubPreviewFileMax)
             return k_EResultLimitExceeded;
-        previewSize = static_cast<std::uint64_t>(info.st_size);
+        previewSize = preview->size;
     }
     if (request.contentFolder) {
-        if (stat(request.contentFolder->c_str(), &info) != 0)
+        const std::optional<FileTree::Entry> content =
+            FileTree::Examine(*request.contentFolder, FileTree::Links::Follow);
+        if (!content)
             return k_EResultFileNotFound;
-        if (!S_ISDIR(info.st_mode))
+        if (content->kind != FileTree::Kind::Folder)
             return k_EResultInvalidParam;
     }
     return k_EResultOK;

@@ -6,12 +6,11 @@
 #include "platform/steam/store/ProcessIdentity.h"
 #include "platform/steam/store/Store.h"
 #include "platform/steam/store/WorkshopStore.h"
+#include "platform/steam/workshop/FileTree.h"
+#include "platform/steam/workshop/SystemError.h"
 
-#include <sys/stat.h>
 #include <atomic>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <set>
 #include <system_error>
@@ -29,11 +28,11 @@ std::optional<std::string> StagingArea::NewFolder() {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string relative = "staging/" + std::to_string(self.Pid()) + "-" + std::to_string(self.StartTime()) +
                                      "-" + std::to_string(++counter);
-        if (mkdir(m_store.PathOf(relative).c_str(), 0700) == 0)
+        if (FileTree::MakeFolder(m_store.PathOf(relative)))
             return relative;
-        error = errno;
+        error = SystemError::Last();
     }
-    ReportLine("cannot create a staging folder in " + m_store.PathOf("staging") + ": " + std::strerror(error));
+    ReportLine("cannot create a staging folder in " + m_store.PathOf("staging") + ": " + SystemError::Describe(error));
     return std::nullopt;
 }
 
@@ -46,18 +45,17 @@ bool StagingArea::Move(const std::string& from, const std::string& to) {
     // the store.
     if (!PrivateFolder::Make(m_store.Root(), fs::path(to).parent_path().string()))
         return false;
-    std::error_code error;
-    fs::rename(m_store.PathOf(from), m_store.PathOf(to), error);
-    if (error)
-        ReportLine("cannot move " + from + " to " + to + ": " + error.message());
-    return !error;
+    std::string error;
+    const bool moved = FileTree::Move(m_store.PathOf(from), m_store.PathOf(to), error);
+    if (!moved)
+        ReportLine("cannot move " + from + " to " + to + ": " + error);
+    return moved;
 }
 
 void StagingArea::Remove(const std::string& relative) {
-    std::error_code error;
-    fs::remove_all(m_store.PathOf(relative), error);
-    if (error)
-        ReportLine("cannot remove " + relative + ": " + error.message());
+    std::string error;
+    if (!FileTree::Remove(m_store.PathOf(relative), error))
+        ReportLine("cannot remove " + relative + ": " + error);
 }
 
 void StagingArea::RemoveLeftovers(WorkshopStore& workshop) {

@@ -1,16 +1,14 @@
 // Tests of the Workshop: creating and updating items, the submission checks, who sees what,
-// queries with paging and description lengths, progress, content links, subscriptions.
+// queries with paging and description lengths, progress, large folders, subscriptions. Links in
+// the content folder are tested per system (posix/, windows/).
+#include "tests/platform/steam/workshop/WorkshopTest.h"
+
 #include "platform/steam/admin/SteamAdmin.h"
 #include "platform/steam/base/SteamIds.h"
 #include "platform/steam/faults/SteamFaults.h"
-#include "platform/steam/store/Store.h"
 #include "platform/steam/store/StoreTransaction.h"
-#include "platform/steam/store/WorkshopStore.h"
-#include "tests/platform/steam/AnswerCatcher.h"
 #include "tests/platform/steam/NotificationCatcher.h"
-#include "tests/platform/steam/SteamTestSession.h"
 
-#include <sys/stat.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -21,60 +19,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-class WorkshopTest : public SteamTestSession {
-protected:
-    // Starts a session as `account` (ending the current one).
-    void RunAs(AccountID_t account) {
-        SteamAPI_Shutdown();
-        setenv("BRIX_STEAM_ACCOUNT", std::to_string(account).c_str(), 1);
-        ASSERT_TRUE(StartSession());
-    }
-
-    SteamUGCRequestUGCDetailsResult_t Details(PublishedFileId_t id) {
-        AnswerCatcher<SteamUGCRequestUGCDetailsResult_t> details;
-        details.Bind(SteamUGC()->RequestUGCDetails(id, 60));
-        EXPECT_TRUE(PumpUntil([&] { return details.count == 1; }));
-        return details.record;
-    }
-
-    // How many submissions the store accepted for the item (0 when it is unknown).
-    std::int64_t VersionCount(PublishedFileId_t id) {
-        steamlocal::Store store;
-        EXPECT_TRUE(store.Open(m_dataDirectory, false));
-        const std::optional<steamlocal::ItemRecord> item = steamlocal::WorkshopStore(store).Find(id);
-        return item ? item->versionCount : 0;
-    }
-
-    // Runs a query and returns its answer and results.
-    std::vector<SteamUGCDetails_t> Query(UGCQueryHandle_t query, SteamUGCQueryCompleted_t* answer = nullptr) {
-        AnswerCatcher<SteamUGCQueryCompleted_t> completed;
-        completed.Bind(SteamUGC()->SendQueryUGCRequest(query));
-        EXPECT_TRUE(PumpUntil([&] { return completed.count == 1; }));
-        std::vector<SteamUGCDetails_t> results(completed.record.m_unNumResultsReturned);
-        for (uint32 i = 0; i < results.size(); ++i)
-            EXPECT_TRUE(SteamUGC()->GetQueryUGCResult(query, i, &results[i]));
-        EXPECT_FALSE(
-            SteamUGC()->GetQueryUGCResult(query, static_cast<uint32>(results.size()), &results.emplace_back()));
-        results.pop_back();
-        SteamUGC()->ReleaseQueryUGCRequest(query);
-        if (answer != nullptr)
-            *answer = completed.record;
-        return results;
-    }
-
-    UGCQueryHandle_t PublishedBy(AccountID_t account, uint32 page = 1) {
-        return SteamUGC()->CreateQueryUserUGCRequest(account, k_EUserUGCList_Published, k_EUGCMatchingUGCType_Items,
-                                                     k_EUserUGCListSortOrder_TitleAsc, k_app, k_app, page);
-    }
-
-    static std::vector<std::string> Titles(const std::vector<SteamUGCDetails_t>& results) {
-        std::vector<std::string> titles;
-        for (const auto& details : results)
-            titles.push_back(details.m_rgchTitle);
-        return titles;
-    }
-};
 
 TEST_F(WorkshopTest, CreatedAndSubmittedItemReadsBackWithItsDetails) {
     ASSERT_TRUE(StartSession());
@@ -167,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WorkshopTest, UpdatesAreRefusedForUnknownItemsOtherAppsAndOtherAccounts) {
-    setenv("BRIX_STEAM_ACCOUNT", "2", 1);
+    ChooseAccount(k_bob);
     ASSERT_TRUE(StartSession());
     const PublishedFileId_t bobs = CreateItem();
     Submission secret;
@@ -199,7 +143,7 @@ TEST_F(WorkshopTest, UpdatesAreRefusedForUnknownItemsOtherAppsAndOtherAccounts) 
 }
 
 TEST_F(WorkshopTest, OtherAccountsSeePublicItemsOnlyAndUnlistedOnesByIdOnly) {
-    setenv("BRIX_STEAM_ACCOUNT", "2", 1);
+    ChooseAccount(k_bob);
     ASSERT_TRUE(StartSession());
     std::map<ERemoteStoragePublishedFileVisibility, PublishedFileId_t> ids;
     for (auto [visibility, title] : {std::pair{k_ERemoteStoragePublishedFileVisibilityPublic, "Public"},
@@ -325,37 +269,6 @@ TEST_F(WorkshopTest, ProgressIsReadableUntilTheAnswerIsDelivered) {
     ASSERT_TRUE(PumpUntil([&] { return submitted.count == 1; }));
     EXPECT_EQ(submitted.record.m_eResult, k_EResultOK);
     EXPECT_EQ(SteamUGC()->GetItemUpdateProgress(update, &done, &total), k_EItemUpdateStatusInvalid);
-}
-
-TEST_F(WorkshopTest, ContentLinksAreFollowedOnlyToFilesInsideTheFolder) {
-    ASSERT_TRUE(StartSession());
-    const PublishedFileId_t id = CreateItem();
-    const std::string content = WorkPath("linked");
-    MakeFile("linked/level.map", 100);
-    const std::string outside = MakeFile("outside-secret.txt", 50);
-    fs::create_directory_symlink(WorkPath("linked"), WorkPath("linked/loop"));
-    fs::create_symlink(outside, WorkPath("linked/escape"));
-    fs::create_symlink("../outside-secret.txt", WorkPath("linked/relative-escape"));
-    fs::create_symlink("level.map", WorkPath("linked/alias.map"));
-    ASSERT_EQ(mkfifo(WorkPath("linked/pipe").c_str(), 0600), 0);
-    // Opening a FIFO to read waits for a writer: followed, it would hang the upload worker.
-    fs::create_symlink("pipe", WorkPath("linked/pipe-link"));
-    Submission submission;
-    submission.content = content;
-    ASSERT_EQ(Submit(id, submission), k_EResultOK);
-
-    steamlocal::Store store;
-    ASSERT_TRUE(store.Open(m_dataDirectory, false));
-    const std::optional<steamlocal::ItemRecord> item = steamlocal::WorkshopStore(store).Find(id);
-    ASSERT_TRUE(item);
-    std::vector<std::string> stored;
-    for (const auto& entry : fs::recursive_directory_iterator(store.PathOf(item->contentDir))) {
-        stored.push_back(entry.path().filename().string());
-        EXPECT_TRUE(entry.is_regular_file() && !entry.is_symlink()) << entry.path();
-    }
-    std::sort(stored.begin(), stored.end());
-    EXPECT_EQ(stored, (std::vector<std::string>{"alias.map", "level.map"}));
-    EXPECT_EQ(item->contentSize, 200u);
 }
 
 TEST_F(WorkshopTest, EveryFileOfALargeFolderIsStoredWithItsBytes) {
@@ -524,7 +437,7 @@ TEST_F(WorkshopTest, MetadataIsKeptWithTheItemAndReturnedOnlyWhenAQueryAsksForIt
 }
 
 TEST_F(WorkshopTest, OnlyTheOwnerDeletesAnItemAndItIsGoneForEveryone) {
-    setenv("BRIX_STEAM_ACCOUNT", "2", 1);
+    ChooseAccount(k_bob);
     ASSERT_TRUE(StartSession());
     const PublishedFileId_t bobs = CreateItem();
     ASSERT_EQ(Submit(bobs), k_EResultOK);
