@@ -2,8 +2,8 @@
 //
 // It prepares the engine's main window kind at Init, can create that window, pumps the thread's
 // window-system events once per tick (Update, which may run toolkit handlers inside the tick), and
-// publishes the main window's focus, size, move and destroy notifications as events. The
-// platform's implementation derives from it (ApplicationManagerGtk). The uploader never creates
+// publishes the main window's focus, size, move and destroy notifications as events. Each
+// system's implementation derives from it (ApplicationManagerGtk, ApplicationManagerWin32). The uploader never creates
 // the main window, so its events never fire there. The process-wide manager is
 // g_applicationManager, created and destroyed by the engine's start-up and shut-down; main thread
 // only.
@@ -16,7 +16,8 @@
 
 #include <string>
 
-// The platform's main window (a GtkWindow for ApplicationManagerGtk); null for none.
+// The system's main window (a GtkWindow for ApplicationManagerGtk, an HWND for
+// ApplicationManagerWin32); null for none.
 using WindowHandle = void*;
 
 // Appended to the main window's title "Tessel : Mortar "; empty unless a program sets it.
@@ -53,3 +54,6 @@ protected:
 
 // The process-wide application manager; null before start-up.
 extern ApplicationManager* g_applicationManager;
+
+// A new application manager of the system the program was built for, not yet initialised.
+ApplicationManager* CreateApplicationManager();

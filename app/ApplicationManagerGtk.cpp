@@ -45,6 +45,10 @@ gboolean MarkDrained(gpointer drained) {
 
 }  // namespace
 
+ApplicationManager* CreateApplicationManager() {
+    return new ApplicationManagerGtk();
+}
+
 ApplicationManagerGtk::~ApplicationManagerGtk() {
     if (m_window != nullptr) {
         g_signal_handlers_disconnect_by_data(m_window, this);

@@ -1,6 +1,6 @@
 #include "app/EngineLifetime.h"
 
-#include "app/ApplicationManagerGtk.h"
+#include "app/ApplicationManager.h"
 #include "app/Timer.h"
 #include "engine/console/CommandSystem.h"
 #include "engine/console/CvarSystem.h"
@@ -33,7 +33,7 @@ void InitEngineSystems() {
     GetObjectSystem().LinkTypes();
     g_timer = new Timer();
     g_timer->Init();
-    g_applicationManager = new ApplicationManagerGtk();
+    g_applicationManager = CreateApplicationManager();
     g_applicationManager->Init();
     WxWidgetsApp::Get().OnInit();
     CreateOnlineService();

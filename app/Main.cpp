@@ -1,24 +1,126 @@
 // The program's entry point: starts the toolkit, then runs the engine's main loop; or, when the
 // first argument is a command ("list", "publish", "help", or a mistyped one, which gets the
-// usage), runs that command without the toolkit. Without a display the window cannot start: the
-// program says so and ends with status 1.
+// usage), runs that command without the toolkit. When the toolkit cannot start (on Linux: no
+// display) the program says so and ends with status 1.
+//
+// The only place with code of its own per system. On Windows the program is a window program (no
+// console window opens with it); a command started from a console prints to that console, and to
+// whatever file or pipe its output was sent. Its words come from the system as UTF-16 and are
+// handed on as UTF-8, like all of the program's text.
 #include "app/MainLoop.h"
 
 #include "app/CommandLineMode.h"
 #include "app/QuitSignals.h"
 #include "engine/base/Log.h"
-#include "platform/os/MessageBox.h"
+#include "engine/globals/EngineGlobals.h"
 #include "uploader/commandline/UploaderCommandLine.h"
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include <wx/debug.h>
 #include <wx/init.h>
 #include <wx/string.h>
 
+#ifdef _WIN32
+#include <windows.h>
+// windows.h names MessageBox as a macro; the program's MessageBox is the class below.
+#undef MessageBox
+#include <shellapi.h>
+
+#include "platform/os/windows/WideText.h"
+
+#include <cstdio>
+#else
 #include <gdk/gdk.h>
+#endif
+
+#include "platform/os/MessageBox.h"
 
 namespace {
+#ifdef _WIN32
+// The words of the command line as the system keeps them (UTF-16), in UTF-8; the C runtime's own
+// argv holds them in the ANSI code page, which cannot hold every name.
+std::vector<std::string> ProgramArguments(int, char**) {
+    int count = 0;
+    wchar_t** words = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 0; i < count; ++i)
+        arguments.push_back(Utf8FromWide(words[i]));
+    LocalFree(words);
+    return arguments;
+}
+
+// A window program starts without standard streams unless whoever started it gave it some (a
+// file, a pipe). Those it lacks are taken from the console it was started from, if any, so that a
+// command typed in a console prints there; the console then takes UTF-8, as the program writes.
+// The console's code page before the program set UTF-8, put back when the program ends.
+UINT g_consoleCodePage = 0;
+
+bool IsMissing(DWORD stream) {
+    const HANDLE handle = GetStdHandle(stream);
+    return handle == nullptr || handle == INVALID_HANDLE_VALUE;
+}
+
+void ConnectStandardStreams() {
+    const bool missingOutput = IsMissing(STD_OUTPUT_HANDLE);
+    const bool missingError = IsMissing(STD_ERROR_HANDLE);
+    if (!missingOutput && !missingError)
+        return;
+    if (!AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    if (missingOutput)
+        std::freopen("CONOUT$", "w", stdout);
+    if (missingError)
+        std::freopen("CONOUT$", "w", stderr);
+    g_consoleCodePage = GetConsoleOutputCP();
+    SetConsoleOutputCP(CP_UTF8);
+    std::atexit([] { SetConsoleOutputCP(g_consoleCodePage); });
+}
+
+// Starts the toolkit with the program's instance and the way the starter asked the window to show.
+bool StartToolkit(int&, char**) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    GetStartupInfoW(&startup);
+    g_showCommand = (startup.dwFlags & STARTF_USESHOWWINDOW) != 0 ? startup.wShowWindow : SW_SHOWDEFAULT;
+    return wxEntryStart(GetModuleHandleW(nullptr), nullptr, nullptr, g_showCommand);
+}
+
+int ReportToolkitStartFailure() {
+    MessageBox::Show("The uploader window could not start.", "Error");
+    return EXIT_FAILURE;
+}
+#else
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+    return std::vector<std::string>(argv, argv + argc);
+}
+
+void ConnectStandardStreams() {}
+
+bool StartToolkit(int& argc, char** argv) {
+    // The tool draws nothing with OpenGL; without this GTK probes GL when it opens the display,
+    // which doubles the start-up time and memory under a software renderer.
+    setenv("GDK_GL", "disable", 0);
+    // Creates the toolkit application object through the factory the toolkit shell registers, and
+    // opens the display.
+    return wxEntryStart(argc, argv);
+}
+
+// No box can show without a display, so this one goes to standard error.
+int ReportToolkitStartFailure() {
+    const char* name = gdk_get_display_arg_name();  // "--display", when given
+    if (name == nullptr)
+        name = std::getenv("DISPLAY");
+    const std::string what = name != nullptr && *name != '\0'
+                                 ? "The uploader window could not open the display \"" + std::string(name) + "\"."
+                                 : "The uploader window needs a display, and DISPLAY is not set.";
+    MessageBox::Show(what + " Without a display, publish with a command (brix-workshop-uploader help).", "Error");
+    return EXIT_FAILURE;
+}
+#endif
+
 // The words after the program name as one command-line text, each quoted when it holds
 // characters the command-line reader treats specially, so that it splits back into the same words.
 std::string JoinArguments(int argc, char** argv) {
@@ -47,32 +149,23 @@ void ReportToolkitAssertion(const wxString& file, int line, const wxString&, con
     std::string text = std::string(condition.utf8_str()) + ": " + std::string(message.utf8_str());
     ReportAssertion(text.c_str(), file.utf8_str(), line);
 }
-// No box can show without a display, so this one goes to standard error.
-int ReportNoDisplay() {
-    const char* name = gdk_get_display_arg_name();  // "--display", when given
-    if (name == nullptr)
-        name = std::getenv("DISPLAY");
-    const std::string what = name != nullptr && *name != '\0'
-                                 ? "The uploader window could not open the display \"" + std::string(name) + "\"."
-                                 : "The uploader window needs a display, and DISPLAY is not set.";
-    MessageBox::Show(what + " Without a display, publish with a command (brix-workshop-uploader help).", "Error");
-    return EXIT_FAILURE;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
+    ConnectStandardStreams();
+    std::vector<std::string> arguments = ProgramArguments(argc, argv);
+    std::vector<char*> words;
+    for (std::string& argument : arguments)
+        words.push_back(argument.data());
+    words.push_back(nullptr);
+    int count = static_cast<int>(arguments.size());
     // Before anything of the toolkit runs: a command needs no display.
-    if (argc > 1 && IsUploaderCommand(argv[1]))
-        return RunCommandLineMode(argc, argv);
-    // The tool draws nothing with OpenGL; without this GTK probes GL when it opens the display,
-    // which doubles the start-up time and memory under a software renderer.
-    setenv("GDK_GL", "disable", 0);
-    // Creates the toolkit application object through the factory the toolkit shell registers, and
-    // opens the display.
-    if (!wxEntryStart(argc, argv))
-        return ReportNoDisplay();
+    if (count > 1 && IsUploaderCommand(words[1]))
+        return RunCommandLineMode(count, words.data());
+    if (!StartToolkit(count, words.data()))
+        return ReportToolkitStartFailure();
     wxSetAssertHandler(ReportToolkitAssertion);
     InstallQuitSignals();
-    RunMainLoop(JoinArguments(argc, argv));
+    RunMainLoop(JoinArguments(count, words.data()));
     return 0;
 }

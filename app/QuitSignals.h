@@ -1,4 +1,5 @@
-// QuitSignals: the signals that ask a desktop program to quit (SIGTERM, SIGINT).
+// QuitSignals: the requests that ask a desktop program to quit: SIGTERM and SIGINT, or on Windows
+// the console's Ctrl+C, Ctrl+Break and close.
 //
 // They end the main loop the way the toolkit loop's own exit request does: the engine loop is
 // asked to exit, the events still queued are flushed and no further tick runs. The uploader's

@@ -1,6 +1,6 @@
 #include "uploader/publishing/MapCopy.h"
 
-#include <sys/stat.h>
+#include "platform/os/FileSize.h"
 
 MapCopy::~MapCopy() {
     Cancel();
@@ -14,8 +14,7 @@ void MapCopy::Start(const std::string& mapPath) {
     m_ended = false;
     m_copied = false;
     m_bytesDone = 0;
-    struct stat info {};
-    m_bytesTotal = stat(mapPath.c_str(), &info) == 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
+    m_bytesTotal = FileSize::Of(mapPath).value_or(0);
     m_folder = UploadFolder();
     m_state = State::Running;
     m_thread = std::thread([this, mapPath] {
