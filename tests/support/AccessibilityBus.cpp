@@ -1,6 +1,6 @@
 #include "tests/support/AccessibilityBus.h"
 
-#include "tests/support/ProcessEnvironment.h"
+#include "platform/os/EnvironmentVariable.h"
 
 namespace {
 constexpr const char* kDaemon = "/usr/bin/dbus-daemon";
@@ -13,13 +13,13 @@ bool AccessibilityBus::Start() {
         m_problem = std::string("no session bus: ") + kDaemon + " --session printed no address";
         return false;
     }
-    ProcessEnvironment::Set("DBUS_SESSION_BUS_ADDRESS", session);
+    EnvironmentVariable::Set("DBUS_SESSION_BUS_ADDRESS", session);
     // Set before the bus starts: the registry it starts must find this bus, not ask the session
     // bus for one (which would start the desktop's own launcher and a second bus).
     const std::string accessibility = "unix:path=" + m_directory.Path("accessibility-bus");
-    ProcessEnvironment::Set("AT_SPI_BUS_ADDRESS", accessibility);
-    ProcessEnvironment::Remove("NO_AT_BRIDGE");
-    ProcessEnvironment::Remove("GTK_A11Y");
+    EnvironmentVariable::Set("AT_SPI_BUS_ADDRESS", accessibility);
+    EnvironmentVariable::Unset("NO_AT_BRIDGE");
+    EnvironmentVariable::Unset("GTK_A11Y");
     std::string printed;
     if (!StartDaemon(m_accessibilityBus,
                      {std::string("--config-file=") + kAccessibilityConfiguration, "--address=" + accessibility},

@@ -1,6 +1,7 @@
 #include "tests/support/ScratchDirectory.h"
 
-#include "tests/support/ProcessEnvironment.h"
+#include "platform/os/EnvironmentVariable.h"
+#include "tests/support/TemporaryDirectoryVariable.h"
 #include "tests/support/UniqueDirectory.h"
 
 #include <algorithm>
@@ -19,9 +20,9 @@ ScratchDirectory::ScratchDirectory(Enter enter) {
 ScratchDirectory::~ScratchDirectory() {
     if (m_isTemporaryDirectory) {
         if (m_previousTemporaryDirectory) {
-            ProcessEnvironment::Set(ProcessEnvironment::kTemporaryDirectoryVariable, *m_previousTemporaryDirectory);
+            EnvironmentVariable::Set(kTemporaryDirectoryVariable, *m_previousTemporaryDirectory);
         } else {
-            ProcessEnvironment::Remove(ProcessEnvironment::kTemporaryDirectoryVariable);
+            EnvironmentVariable::Unset(kTemporaryDirectoryVariable);
         }
     }
     if (!m_previousWorkingDirectory.empty()) {
@@ -33,12 +34,10 @@ ScratchDirectory::~ScratchDirectory() {
 
 void ScratchDirectory::UseAsTemporaryDirectory() {
     if (!m_isTemporaryDirectory) {
-        if (const char* previous = std::getenv(ProcessEnvironment::kTemporaryDirectoryVariable)) {
-            m_previousTemporaryDirectory = previous;
-        }
+        m_previousTemporaryDirectory = EnvironmentVariable::Get(kTemporaryDirectoryVariable);
         m_isTemporaryDirectory = true;
     }
-    ProcessEnvironment::Set(ProcessEnvironment::kTemporaryDirectoryVariable, m_path);
+    EnvironmentVariable::Set(kTemporaryDirectoryVariable, m_path);
 }
 
 std::string ScratchDirectory::Path(const std::string& name) const {

@@ -1,9 +1,10 @@
 #include "tests/support/WorkshopSandbox.h"
 
+#include "platform/os/EnvironmentVariable.h"
 #include "platform/steam/admin/SteamAdmin.h"
 #include "platform/steam/faults/SteamFaults.h"
-#include "tests/support/ProcessEnvironment.h"
 #include "tests/support/RepositoryPath.h"
+#include "tests/support/TemporaryDirectoryVariable.h"
 #include "tests/support/UniqueDirectory.h"
 
 #include <cstdlib>
@@ -45,11 +46,11 @@ void WorkshopSandbox::Create(const fs::path& root, AppId_t app) {
     m_dataDirectory = m_root + "/steam-data";
     fs::create_directories(m_root + "/publisher");
     for (const char* variable : kClientVariables) {
-        ProcessEnvironment::Remove(variable);
+        EnvironmentVariable::Unset(variable);
     }
-    ProcessEnvironment::Set("BRIX_STEAM_DATA_DIR", m_dataDirectory);
+    EnvironmentVariable::Set("BRIX_STEAM_DATA_DIR", m_dataDirectory);
     if (app != kNoApp) {
-        ProcessEnvironment::Set("SteamAppId", std::to_string(app));
+        EnvironmentVariable::Set("SteamAppId", std::to_string(app));
     }
 }
 
@@ -60,7 +61,7 @@ WorkshopSandbox::~WorkshopSandbox() {
     SteamAPI_Shutdown();
     SteamFaults_Clear();
     for (const char* variable : kClientVariables) {
-        ProcessEnvironment::Remove(variable);
+        EnvironmentVariable::Unset(variable);
     }
     if (!m_previousWorkingDirectory.empty()) {
         LeaveProgramFolders();
@@ -130,12 +131,10 @@ bool WorkshopSandbox::PrepareProgram() {
     if (error) {
         return false;
     }
-    if (const char* temporary = std::getenv(ProcessEnvironment::kTemporaryDirectoryVariable)) {
-        m_previousTemporaryDirectory = temporary;
-    }
+    m_previousTemporaryDirectory = EnvironmentVariable::Get(kTemporaryDirectoryVariable);
     m_previousWorkingDirectory = fs::current_path();
     fs::current_path(publisher);
-    ProcessEnvironment::Set(ProcessEnvironment::kTemporaryDirectoryVariable, m_root + "/tmp");
+    EnvironmentVariable::Set(kTemporaryDirectoryVariable, m_root + "/tmp");
     return true;
 }
 
@@ -143,8 +142,8 @@ void WorkshopSandbox::LeaveProgramFolders() {
     std::error_code ignored;
     fs::current_path(m_previousWorkingDirectory, ignored);
     if (m_previousTemporaryDirectory) {
-        ProcessEnvironment::Set(ProcessEnvironment::kTemporaryDirectoryVariable, *m_previousTemporaryDirectory);
+        EnvironmentVariable::Set(kTemporaryDirectoryVariable, *m_previousTemporaryDirectory);
     } else {
-        ProcessEnvironment::Remove(ProcessEnvironment::kTemporaryDirectoryVariable);
+        EnvironmentVariable::Unset(kTemporaryDirectoryVariable);
     }
 }

@@ -1,6 +1,7 @@
 #include "tests/support/ChildProcess.h"
 
 #include "platform/os/windows/WideText.h"
+#include "platform/steam/faults/PausePoint.h"
 
 #include <windows.h>
 
@@ -18,10 +19,6 @@ struct ChildProcess::Handles {
 };
 
 namespace {
-// The event names of platform/steam/faults/PausePoint.h, followed by the process id.
-constexpr const wchar_t* kPausedEvent = L"Local\\BrixSteamPaused-";
-constexpr const wchar_t* kResumeEvent = L"Local\\BrixSteamResume-";
-
 void CloseIfOpen(HANDLE& handle) {
     if (handle != nullptr) {
         CloseHandle(handle);
@@ -184,10 +181,10 @@ bool ChildProcess::WaitUntilStopped() {
     while (m_handles->process != nullptr && Clock::now() < deadline) {
         // The child makes both events before it sets the first.
         if (m_handles->paused == nullptr) {
-            m_handles->paused = OpenEventW(SYNCHRONIZE, FALSE, (kPausedEvent + id).c_str());
+            m_handles->paused = OpenEventW(SYNCHRONIZE, FALSE, (steamlocal::k_pausedEvent + id).c_str());
         }
         if (m_handles->paused != nullptr && WaitForSingleObject(m_handles->paused, 0) == WAIT_OBJECT_0) {
-            m_handles->resume = OpenEventW(EVENT_MODIFY_STATE, FALSE, (kResumeEvent + id).c_str());
+            m_handles->resume = OpenEventW(EVENT_MODIFY_STATE, FALSE, (steamlocal::k_resumeEvent + id).c_str());
             return m_handles->resume != nullptr;
         }
         if (WaitForSingleObject(m_handles->process, 0) == WAIT_OBJECT_0) {
