@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+// windows.h, which the toolkit's headers include on Windows, names its MessageBoxW MessageBox as a
+// macro: included before this header it would rename the class below.
+#undef MessageBox
+
 enum class MessageBoxButtons {
     Ok,
     OkCancel,
