@@ -10,6 +10,8 @@
 #include <ctime>
 #include <ostream>
 
+#include <fmt/chrono.h>
+
 const char* const kListUsage =
     "usage: brix-workshop-uploader list [--timeout SECONDS]\n"
     "\n"
@@ -24,8 +26,7 @@ const char* VisibilityName(int visibility) {
 
 std::string UtcTime(uint32_t seconds) {
     std::time_t time = seconds;
-    std::tm parts{};
-    gmtime_r(&time, &parts);
+    const std::tm parts = fmt::gmtime(time);
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
     return text;
