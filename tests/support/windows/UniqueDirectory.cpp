@@ -20,9 +20,10 @@ std::string MakeUniqueDirectory(const std::string& prefix) {
         for (int i = 0; i < 6; ++i) {
             name += kLetters[pick(random)];
         }
-        const std::wstring path = (std::filesystem::path(parent) / WideFromUtf8(name)).wstring();
+        const std::filesystem::path path = std::filesystem::path(parent) / WideFromUtf8(name);
         if (CreateDirectoryW(path.c_str(), nullptr)) {
-            return Utf8FromWide(path);
+            // With forward slashes, as the engine writes absolute paths.
+            return Utf8FromWide(path.generic_wstring());
         }
         if (GetLastError() != ERROR_ALREADY_EXISTS) {
             break;
