@@ -1,10 +1,11 @@
 // Debugger: presence of an attached debugger, breaking into it, and its output channel.
 //
-// A debugger counts as attached while the process is traced (TracerPid in /proc/self/status).
-// Break raises SIGTRAP only when one is attached, so it never ends an untraced process.
-// Output is the debugger's message channel: while traced the text goes to standard error,
-// otherwise nowhere. A Simulation replaces all three for tests; simulations nest and each
-// restores the one it replaced.
+// A debugger counts as attached while the process is traced (TracerPid in /proc/self/status). Break
+// raises SIGTRAP only when one is attached, so it never ends an untraced process. Output is the
+// debugger's message channel: while traced the text goes to standard error, otherwise nowhere. On
+// Windows the debugger is the one IsDebuggerPresent reports, Break is DebugBreak, and Output goes
+// to OutputDebugStringW (seen by a debugger or a viewer that listens). A Simulation replaces all
+// three for tests; simulations nest and each restores the one it replaced.
 #pragma once
 
 #include <string>

@@ -21,7 +21,8 @@ public:
     // could not be created (it exists already, the parent is missing, no permission).
     static bool Create(const std::string& path);
 
-    // Creates a directory only the current user may enter (0700).
+    // Creates a directory only the current user may enter (0700; on Windows an access list that
+    // allows the user alone).
     static bool CreatePrivate(const std::string& path);
 
     static bool List(const std::string& path, std::vector<DirectoryEntry>& entries);

@@ -1,10 +1,10 @@
 // DirectoryHandle: an open directory whose entries are reached through it, never through a link.
 //
 // A path is resolved once, when the first handle is opened; from there on every directory is
-// reached by name from an open one, and a symbolic link where a directory is expected is
-// refused. So a walk that starts in a directory only the user can write cannot be led elsewhere
-// by a link planted further down. Names are single entries, without "/". The directory is closed
-// with the handle.
+// reached by name from an open one, and a symbolic link where a directory is expected is refused
+// (on Windows any reparse point: a symbolic link or a junction). So a walk that starts in a
+// directory only the user can write cannot be led elsewhere by a link planted further down. Names
+// are single entries, without "/". The directory is closed with the handle.
 #pragma once
 
 #include "platform/os/NativeHandle.h"

@@ -2,7 +2,8 @@
 //
 // Symbolic links are followed. A file is read-only when nobody may write it by its permission
 // bits (the owner, group and others write bits are all clear); this does not depend on who asks,
-// so it holds for the superuser too. Queries on a missing path answer false.
+// so it holds for the superuser too. On Windows it is the file's read-only attribute, and links
+// (symbolic links, junctions) are followed as well. Queries on a missing path answer false.
 #pragma once
 
 #include <string>

@@ -15,7 +15,8 @@
 
 struct FileCopyControl {
     std::atomic<std::uint64_t>* bytesDone = nullptr;  // optional; grows chunk by chunk
-    const std::atomic<bool>* cancel = nullptr;        // optional; a cancelled copy fails (ECANCELED)
+    // optional; a cancelled copy fails (ECANCELED, on Windows ERROR_CANCELLED)
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 class FileCopy {

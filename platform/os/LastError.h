@@ -1,4 +1,5 @@
-// LastError: the code and text of the most recent failed system call on this thread (errno).
+// LastError: the code and text of the most recent failed system call on this thread (errno; on
+// Windows GetLastError, with the system's text from FormatMessageW).
 //
 // Read it right after the failing call: later calls, logging included, may change it.
 #pragma once

@@ -1,7 +1,9 @@
 // ReadOnlyFile: a regular file open for reading, closed with the object.
 //
-// Only regular files open: a directory, a device or a named pipe is refused (errno EISDIR), and
-// opening never waits for the writer of a named pipe. Reads go on where the last one ended.
+// Only regular files open: a directory, a device or a named pipe is refused (errno EISDIR; on
+// Windows ERROR_DIRECTORY_NOT_SUPPORTED), and opening never waits for the writer of a named pipe.
+// Others may read, write, rename or remove the file while it is open. Reads go on where the last
+// one ended.
 #pragma once
 
 #include "platform/os/NativeHandle.h"

@@ -4,6 +4,9 @@
 // directory is "tessel-<uid>" inside $TMPDIR (when it names an absolute path) or /tmp. It is
 // created with mode 0700 when missing; an existing one is used only when it is a real directory
 // (not a link) owned by the user, and its permissions are narrowed to 0700 if they were wider.
+// On Windows it is "tessel-<the user's security identifier>" in the system's temporary folder
+// (GetTempPath2W, else GetTempPathW: %TMP%, %TEMP%, ...), not a reparse point, and its access list
+// lets in the user alone.
 #pragma once
 
 #include <string>

@@ -20,8 +20,7 @@ DirectoryHandle::~DirectoryHandle() {
     }
 }
 
-DirectoryHandle::DirectoryHandle(DirectoryHandle&& other) noexcept
-    : m_handle(std::exchange(other.m_handle, -1)) {}
+DirectoryHandle::DirectoryHandle(DirectoryHandle&& other) noexcept : m_handle(std::exchange(other.m_handle, -1)) {}
 
 DirectoryHandle& DirectoryHandle::operator=(DirectoryHandle&& other) noexcept {
     if (this != &other) {

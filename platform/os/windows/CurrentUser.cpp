@@ -71,6 +71,25 @@ bool CurrentUser::Owns(PSID sid) {
     return sid != nullptr && ((user != nullptr && EqualSid(sid, user)) || (owner != nullptr && EqualSid(sid, owner)));
 }
 
+bool CurrentUser::IsOnlyAllowed(PACL access) {
+    const PSID user = UserSid(UserOfToken());
+    BYTE system[SECURITY_MAX_SID_SIZE];
+    DWORD systemSize = sizeof system;
+    if (access == nullptr || user == nullptr || !CreateWellKnownSid(WinLocalSystemSid, nullptr, system, &systemSize))
+        return false;
+    for (DWORD index = 0; index < access->AceCount; ++index) {
+        void* entry = nullptr;
+        if (!GetAce(access, index, &entry))
+            return false;
+        if (static_cast<ACE_HEADER*>(entry)->AceType != ACCESS_ALLOWED_ACE_TYPE)
+            continue;
+        const PSID sid = &static_cast<ACCESS_ALLOWED_ACE*>(entry)->SidStart;
+        if (!EqualSid(sid, user) && !EqualSid(sid, system))
+            return false;
+    }
+    return true;
+}
+
 SECURITY_ATTRIBUTES* CurrentUser::GetPrivateAttributes() {
     static const std::unique_ptr<void, LocalFree_> descriptor = MakePrivateDescriptor();
     static SECURITY_ATTRIBUTES attributes{sizeof(SECURITY_ATTRIBUTES), descriptor.get(), FALSE};

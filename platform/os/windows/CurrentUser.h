@@ -16,6 +16,10 @@ std::wstring GetSidText();
 // an elevated process).
 bool Owns(PSID sid);
 
+// True when the access list lets in nobody but the user and the system's own account (which Wine
+// always lists); a missing list lets in everyone.
+bool IsOnlyAllowed(PACL access);
+
 // Security attributes for a new file or folder only the user may use; null when they could not
 // be made (the caller then gets the system's default, inherited access).
 SECURITY_ATTRIBUTES* GetPrivateAttributes();

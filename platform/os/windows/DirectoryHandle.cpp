@@ -46,9 +46,9 @@ HANDLE OpenEntry(HANDLE directory, const std::string& name, ACCESS_MASK access, 
                                disposition == FILE_OPEN || priv == nullptr ? nullptr : priv->lpSecurityDescriptor);
     IO_STATUS_BLOCK status;
     HANDLE opened = INVALID_HANDLE_VALUE;
-    const NTSTATUS result = NtCreateFile(&opened, access | SYNCHRONIZE, &attributes, &status, nullptr,
-                                         FILE_ATTRIBUTE_NORMAL, kShareAll, disposition,
-                                         options | FILE_OPEN_REPARSE_POINT | FILE_SYNCHRONOUS_IO_NONALERT, nullptr, 0);
+    const NTSTATUS result =
+        NtCreateFile(&opened, access | SYNCHRONIZE, &attributes, &status, nullptr, FILE_ATTRIBUTE_NORMAL, kShareAll,
+                     disposition, options | FILE_OPEN_REPARSE_POINT | FILE_SYNCHRONOUS_IO_NONALERT, nullptr, 0);
     if (result < 0) {
         SetLastError(RtlNtStatusToDosError(result));
         return INVALID_HANDLE_VALUE;
@@ -83,6 +83,25 @@ bool MarkForRemoval(HANDLE entry) {
     return SetFileInformationByHandle(entry, FileDispositionInfo, &legacy, sizeof(legacy)) != FALSE;
 }
 
+// Wine opens the target of a Unix symbolic link even when asked for the link itself, and the
+// handle then shows no reparse point; the link shows only when asked by path. An entry the path
+// shows as a link but the handle does not is therefore left alone: working through that handle
+// would change the target.
+bool IsHiddenLink(HANDLE parent, const std::string& name, DWORD handleAttributes) {
+    if (handleAttributes != INVALID_FILE_ATTRIBUTES && (handleAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
+        return false;
+    std::wstring path(GetFinalPathNameByHandleW(parent, nullptr, 0, FILE_NAME_NORMALIZED), L'\0');
+    const DWORD length =
+        GetFinalPathNameByHandleW(parent, path.data(), static_cast<DWORD>(path.size()), FILE_NAME_NORMALIZED);
+    // Wine gives no path longer than the classic limit: there the handle's answer stands, as it
+    // always does on Windows.
+    if (length == 0 || length >= path.size())
+        return false;
+    path.resize(length);
+    const DWORD attributes = GetFileAttributesW(WidePath(Utf8PathFromWide(path) + "/" + name).c_str());
+    return attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
 // The directory name inside parent, as a handle the caller owns; none for a reparse point.
 NativeHandle OpenChildDirectory(HANDLE parent, const std::string& name, ULONG disposition) {
     const HANDLE child = OpenEntry(parent, name, kDirectoryAccess, disposition, FILE_DIRECTORY_FILE);
@@ -90,7 +109,8 @@ NativeHandle OpenChildDirectory(HANDLE parent, const std::string& name, ULONG di
         return kNoNativeHandle;
     }
     const DWORD attributes = AttributesOf(child);
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ||
+        IsHiddenLink(parent, name, attributes)) {
         CloseHandle(child);
         return kNoNativeHandle;
     }
@@ -121,8 +141,8 @@ DirectoryHandle& DirectoryHandle::operator=(DirectoryHandle&& other) noexcept {
 }
 
 DirectoryHandle DirectoryHandle::Open(const std::string& path) {
-    const HANDLE directory = CreateFileW(WidePath(path).c_str(), kDirectoryAccess, kShareAll, nullptr,
-                                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE directory = CreateFileW(WidePath(path).c_str(), kDirectoryAccess, kShareAll, nullptr, OPEN_EXISTING,
+                                         FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (directory == INVALID_HANDLE_VALUE) {
         return DirectoryHandle();
     }
@@ -184,6 +204,10 @@ bool DirectoryHandle::RemoveEntry(const std::string& name) const {
         return IsMissing();
     }
     const DWORD attributes = AttributesOf(entry);
+    if (IsHiddenLink(HandleOf(m_handle), name, attributes)) {
+        CloseHandle(entry);
+        return false;
+    }
     // A directory goes with everything in it; a file or a link (even one to a directory) alone.
     const bool isDirectory = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
                              (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
@@ -230,8 +254,12 @@ bool DirectoryHandle::RenameChild(const std::string& from, const std::string& to
     if (!IsEntryName(target)) {
         return false;
     }
-    const HANDLE entry = OpenEntry(HandleOf(m_handle), from, DELETE, FILE_OPEN, 0);
+    const HANDLE entry = OpenEntry(HandleOf(m_handle), from, DELETE | FILE_READ_ATTRIBUTES, FILE_OPEN, 0);
     if (entry == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    if (IsHiddenLink(HandleOf(m_handle), from, AttributesOf(entry))) {
+        CloseHandle(entry);
         return false;
     }
     // The new name is taken relative to this directory; an entry of that name is never replaced.

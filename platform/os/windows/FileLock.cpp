@@ -18,8 +18,8 @@ constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
 
 // False with the error of the open when the path names nothing.
 bool SameFile(HANDLE file, const std::wstring& path) {
-    const HANDLE current =
-        CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE current = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     if (current == INVALID_HANDLE_VALUE)
         return false;
     BY_HANDLE_FILE_INFORMATION a;
@@ -56,8 +56,9 @@ FileLock FileLock::Acquire(const std::string& path, LockWait wait, bool create) 
     const std::wstring wide = WidePath(path);
     const DWORD flags = LOCKFILE_EXCLUSIVE_LOCK | (wait == LockWait::NotAtAll ? LOCKFILE_FAIL_IMMEDIATELY : 0);
     for (;;) {
-        const HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ, kShareAll, create ? CurrentUser::GetPrivateAttributes() : nullptr,
-                                        create ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE file =
+            CreateFileW(wide.c_str(), GENERIC_READ, kShareAll, create ? CurrentUser::GetPrivateAttributes() : nullptr,
+                        create ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE) {
             return FileLock();
         }

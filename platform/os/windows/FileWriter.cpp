@@ -6,7 +6,9 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace {
 // A new file is named after its target, this mark and the six characters CreateUniqueFile picks.
@@ -22,13 +24,14 @@ std::string ResolveTarget(const std::string& path) {
     const DWORD attributes = GetFileAttributesW(wide.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
         return path;
-    const HANDLE target = CreateFileW(wide.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE target =
+        CreateFileW(wide.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (target == INVALID_HANDLE_VALUE)
         return path;
     std::wstring resolved(GetFinalPathNameByHandleW(target, nullptr, 0, FILE_NAME_NORMALIZED), L'\0');
-    const DWORD length = GetFinalPathNameByHandleW(target, resolved.data(), static_cast<DWORD>(resolved.size()),
-                                                   FILE_NAME_NORMALIZED);
+    const DWORD length =
+        GetFinalPathNameByHandleW(target, resolved.data(), static_cast<DWORD>(resolved.size()), FILE_NAME_NORMALIZED);
     CloseHandle(target);
     if (length == 0 || length >= resolved.size())
         return path;
@@ -65,6 +68,46 @@ bool PutInPlace(const std::wstring& from, const std::wstring& to, DWORD keptAttr
     return true;
 }
 
+// The target in the object manager's form (\??\C:\... or \??\UNC\server\share\...), which a rename
+// by handle takes; empty when the path cannot be made absolute.
+std::wstring NtPathOf(const std::wstring& path) {
+    const DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    std::wstring full(size, L'\0');
+    const DWORD length = size == 0 ? 0 : GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
+    if (length == 0 || length >= size)
+        return {};
+    full.resize(length);
+    const std::wstring_view view(full);
+    if (view.starts_with(L"\\\\?\\"))
+        return L"\\??\\" + full.substr(4);
+    if (view.starts_with(L"\\\\"))
+        return L"\\??\\UNC\\" + full.substr(2);
+    return L"\\??\\" + full;
+}
+
+// Renames the still open new file over the target with POSIX semantics (Windows 10 1809 and later,
+// on NTFS): unlike MoveFileExW this also replaces a target that others hold open, such as the
+// holder of a FileLock on it. False where the system or file system cannot; the caller then
+// renames by path.
+bool RenameOverOpenTarget(HANDLE file, const std::wstring& target) {
+    // Windows 10's names, which the headers declare only for a newer target than this program's.
+    constexpr auto kRenameInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);
+    constexpr DWORD kReplaceIfExists = 0x1;
+    constexpr DWORD kPosixSemantics = 0x2;
+    constexpr DWORD kIgnoreReadOnly = 0x40;
+    const std::wstring name = NtPathOf(target);
+    if (name.empty())
+        return false;
+    std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t));
+    auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    const DWORD flags = kReplaceIfExists | kPosixSemantics | kIgnoreReadOnly;
+    std::memcpy(rename, &flags, sizeof flags);  // the Flags member that shares ReplaceIfExists' place
+    rename->RootDirectory = nullptr;
+    rename->FileNameLength = static_cast<DWORD>(name.size() * sizeof(wchar_t));
+    name.copy(rename->FileName, name.size());
+    return SetFileInformationByHandle(file, kRenameInfoEx, rename, static_cast<DWORD>(buffer.size())) != FALSE;
+}
+
 std::string FolderOf(const std::string& path) {
     const size_t separator = path.find_last_of("/\\");
     return separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
@@ -89,7 +132,13 @@ bool FileWriter::ReplaceContents(const std::string& path, const void* bytes, siz
     }
     bool written = WriteAll(file, static_cast<const char*>(bytes), size) && FlushFileBuffers(file);
     DWORD savedError = GetLastError();
+    const bool placed = written && RenameOverOpenTarget(file, wideTarget);
     written = CloseHandle(file) && written;
+    if (placed) {
+        if (kept != 0)
+            SetFileAttributesW(wideTarget.c_str(), kept);
+        return true;
+    }
     const std::wstring wideTemporary = WidePath(temporaryPath);
     if (written && PutInPlace(wideTemporary, wideTarget, kept)) {
         return true;
@@ -107,8 +156,8 @@ int FileWriter::RemoveInterruptedWrites(const std::string& path) {
     const std::string folder = FolderOf(target);
     const std::string prefix = NameOf(target) + std::string(kNewFileMark);
     WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileExW(WidePath(folder + prefix + "*").c_str(),
-                                           FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
+    const HANDLE search = FindFirstFileExW(WidePath(folder + prefix + "*").c_str(), FindExInfoBasic, &found,
+                                           FindExSearchNameMatch, nullptr, 0);
     if (search == INVALID_HANDLE_VALUE) {
         return 0;
     }
@@ -116,8 +165,7 @@ int FileWriter::RemoveInterruptedWrites(const std::string& path) {
     do {
         const std::string name = Utf8FromWide(found.cFileName);
         if (name.size() == prefix.size() + kUniqueLength && name.compare(0, prefix.size(), prefix) == 0 &&
-            (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
-            DeleteFileW(WidePath(folder + name).c_str())) {
+            (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && DeleteFileW(WidePath(folder + name).c_str())) {
             ++removed;
         }
     } while (FindNextFileW(search, &found));

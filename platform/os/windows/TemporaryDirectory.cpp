@@ -21,8 +21,21 @@ std::wstring GetBaseDirectory() {
     return std::wstring(buffer, length);
 }
 
-// Opens the folder itself, never a link's target, and checks that it belongs to this user; its
-// access list is set again to the user alone, which narrows one that grants more.
+// Sets the folder's access list to the user alone when it lets in anyone else.
+bool NarrowAccess(HANDLE folder, PACL current) {
+    if (CurrentUser::IsOnlyAllowed(current))
+        return true;
+    const SECURITY_ATTRIBUTES* owned = CurrentUser::GetPrivateAttributes();
+    BOOL present = FALSE;
+    BOOL defaulted = FALSE;
+    PACL access = nullptr;
+    return owned != nullptr && GetSecurityDescriptorDacl(owned->lpSecurityDescriptor, &present, &access, &defaulted) &&
+           SetSecurityInfo(folder, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
+                           nullptr, nullptr, access, nullptr) == ERROR_SUCCESS;
+}
+
+// Opens the folder itself, never a link's target, and checks that it belongs to this user; an
+// access list that lets in anyone else is narrowed to the user.
 bool IsPrivateDirectoryOfUser(const std::wstring& path) {
     const HANDLE folder = CreateFileW(path.c_str(), READ_CONTROL | WRITE_DAC | FILE_READ_ATTRIBUTES,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
@@ -34,20 +47,13 @@ bool IsPrivateDirectoryOfUser(const std::wstring& path) {
                   (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
                   (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
     PSID owner = nullptr;
+    PACL access = nullptr;
     PSECURITY_DESCRIPTOR descriptor = nullptr;
     usable = usable &&
-             GetSecurityInfo(folder, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr, nullptr,
-                             &descriptor) == ERROR_SUCCESS &&
-             CurrentUser::Owns(owner);
+             GetSecurityInfo(folder, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, &owner,
+                             nullptr, &access, nullptr, &descriptor) == ERROR_SUCCESS &&
+             CurrentUser::Owns(owner) && NarrowAccess(folder, access);
     LocalFree(descriptor);
-    const SECURITY_ATTRIBUTES* priv = CurrentUser::GetPrivateAttributes();
-    BOOL present = FALSE;
-    BOOL defaulted = FALSE;
-    PACL access = nullptr;
-    usable = usable && priv != nullptr &&
-             GetSecurityDescriptorDacl(priv->lpSecurityDescriptor, &present, &access, &defaulted) &&
-             SetSecurityInfo(folder, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
-                             nullptr, nullptr, access, nullptr) == ERROR_SUCCESS;
     CloseHandle(folder);
     return usable;
 }
@@ -61,7 +67,8 @@ std::string TemporaryDirectory::GetPath() {
     }
     const std::string path = Utf8PathFromWide(base + L"tessel-" + user);
     const std::wstring wide = WidePath(path);
-    if (!CreateDirectoryW(wide.c_str(), CurrentUser::GetPrivateAttributes()) && GetLastError() != ERROR_ALREADY_EXISTS) {
+    if (!CreateDirectoryW(wide.c_str(), CurrentUser::GetPrivateAttributes()) &&
+        GetLastError() != ERROR_ALREADY_EXISTS) {
         return std::string();
     }
     if (!IsPrivateDirectoryOfUser(wide)) {

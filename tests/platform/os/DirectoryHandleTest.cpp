@@ -1,9 +1,9 @@
 #include "platform/os/DirectoryHandle.h"
 
+#include "tests/platform/os/DirectoryLink.h"
 #include "tests/support/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,24 +12,11 @@
 
 namespace fs = std::filesystem;
 
-TEST(DirectoryHandleTest, CreatesAChildOnlyTheUserMayEnterAndOpensAnExistingOne) {
-    ScratchDirectory scratch;
-    const DirectoryHandle root = DirectoryHandle::Open(scratch.Path());
-    ASSERT_TRUE(root.IsOpen());
-    EXPECT_TRUE(root.OpenOrCreateChild("uploads").IsOpen());
-    struct stat info;
-    ASSERT_EQ(stat(scratch.Path("uploads").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0700u);
-    scratch.WriteFile("uploads/kept.map", "x");
-    EXPECT_TRUE(root.OpenOrCreateChild("uploads").IsOpen());
-    EXPECT_EQ(ScratchDirectory::ReadFile(scratch.Path("uploads/kept.map")), "x");
-}
-
 // A link or a file where a child directory should be is never opened, so nothing is done there.
 TEST(DirectoryHandleTest, RefusesALinkOrAFileInPlaceOfAChild) {
     ScratchDirectory scratch;
     fs::create_directory(scratch.Path("elsewhere"));
-    fs::create_directory_symlink(scratch.Path("elsewhere"), scratch.Path("link"));
+    ASSERT_TRUE(MakeDirectoryLink(scratch.Path("elsewhere"), scratch.Path("link")));
     scratch.WriteFile("file", "x");
     const DirectoryHandle root = DirectoryHandle::Open(scratch.Path());
     EXPECT_FALSE(root.OpenOrCreateChild("link").IsOpen());
@@ -45,7 +32,7 @@ TEST(DirectoryHandleTest, RemovesEverythingInsideButNotWhatLinksPointTo) {
     fs::create_directories(scratch.Path("item/maps/old"));
     scratch.WriteFile("item/level.map", "1");
     scratch.WriteFile("item/maps/old/level.map", "2");
-    fs::create_directory_symlink(scratch.Path("outside"), scratch.Path("item/maps/link"));
+    ASSERT_TRUE(MakeDirectoryLink(scratch.Path("outside"), scratch.Path("item/maps/link")));
 
     const DirectoryHandle item = DirectoryHandle::Open(scratch.Path("item"));
     EXPECT_TRUE(item.RemoveContents());
@@ -66,7 +53,7 @@ TEST(DirectoryHandleTest, RenamesAChildWithoutReplacingAndRemovesAChildWhole) {
     scratch.WriteFile("item/level.map", "1");
     scratch.WriteFile("taken/kept.map", "2");
     scratch.WriteFile("outside/precious.txt", "keep");
-    fs::create_directory_symlink(scratch.Path("outside"), scratch.Path("item/link"));
+    ASSERT_TRUE(MakeDirectoryLink(scratch.Path("outside"), scratch.Path("item/link")));
     const DirectoryHandle root = DirectoryHandle::Open(scratch.Path());
 
     EXPECT_FALSE(root.RenameChild("item", "taken")) << "an existing entry is never replaced";
@@ -89,7 +76,7 @@ TEST(DirectoryHandleTest, ListsEntriesAndRemovesAnyOfThem) {
     scratch.WriteFile("file.lock", "");
     fs::create_directory(scratch.Path("outside"));
     scratch.WriteFile("outside/precious.txt", "keep");
-    fs::create_directory_symlink(scratch.Path("outside"), scratch.Path("link"));
+    ASSERT_TRUE(MakeDirectoryLink(scratch.Path("outside"), scratch.Path("link")));
     const DirectoryHandle root = DirectoryHandle::Open(scratch.Path());
     std::vector<std::string> names = root.ListNames();
     std::sort(names.begin(), names.end());

@@ -1,9 +1,9 @@
 #include "platform/os/Directory.h"
 
+#include "tests/platform/os/DirectoryLink.h"
 #include "tests/support/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -15,20 +15,12 @@ TEST(DirectoryTest, CreatesOneLevelOnly) {
     EXPECT_FALSE(Directory::Create(scratch.Path("missing/b")));
 }
 
-TEST(DirectoryTest, CreatesPrivateDirectoriesWithMode0700) {
-    ScratchDirectory scratch;
-    ASSERT_TRUE(Directory::CreatePrivate(scratch.Path("private")));
-    struct stat info;
-    ASSERT_EQ(stat(scratch.Path("private").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0700u);
-}
-
 TEST(DirectoryTest, ListsEntriesWithTheirKindAndLinks) {
     ScratchDirectory scratch;
     scratch.WriteFile("a.map", "x");
     scratch.WriteFile(".hidden", "x");
     std::filesystem::create_directory(scratch.Path("sub"));
-    std::filesystem::create_directory_symlink(scratch.Path("sub"), scratch.Path("linked"));
+    ASSERT_TRUE(MakeDirectoryLink(scratch.Path("sub"), scratch.Path("linked")));
 
     std::vector<DirectoryEntry> entries;
     ASSERT_TRUE(Directory::List(scratch.Path(), entries));

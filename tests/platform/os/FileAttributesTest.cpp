@@ -1,5 +1,6 @@
 #include "platform/os/FileAttributes.h"
 
+#include "tests/platform/os/DirectoryLink.h"
 #include "tests/support/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@ TEST(FileAttributesTest, TellsFilesDirectoriesAndMissingPathsApart) {
     ScratchDirectory scratch;
     const std::string file = scratch.WriteFile("a.map", "x");
     std::filesystem::create_directory(scratch.Path("sub"));
-    std::filesystem::create_symlink(scratch.Path("sub"), scratch.Path("link"));
+    ASSERT_TRUE(MakeDirectoryLink(scratch.Path("sub"), scratch.Path("link")));
     struct Case {
         std::string path;
         bool exists;

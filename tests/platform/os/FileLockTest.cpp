@@ -1,10 +1,10 @@
 #include "platform/os/FileLock.h"
 
+#include "platform/os/FileWriter.h"
 #include "tests/support/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <optional>
 
@@ -38,7 +38,7 @@ TEST_F(FileLockTest, AFileReplacedUnderItsPathIsLockedAfresh) {
     ASSERT_TRUE(old.IsHeld());
     // A safe save writes a new file and renames it over the path: the old file's lock says nothing
     // about the new one.
-    ASSERT_EQ(std::rename(Make("item.vdf.new").c_str(), path.c_str()), 0);
+    ASSERT_TRUE(FileWriter::ReplaceContents(path, "new", 3));
     EXPECT_TRUE(FileLock::Acquire(path, LockWait::NotAtAll).IsHeld());
 }
 

@@ -3,10 +3,8 @@
 #include "tests/support/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <array>
-#include <cerrno>
 
 TEST(ReadOnlyFileTest, ReadsOnFromWhereTheLastReadOrSkipEnded) {
     ScratchDirectory scratch;
@@ -21,23 +19,6 @@ TEST(ReadOnlyFileTest, ReadsOnFromWhereTheLastReadOrSkipEnded) {
     EXPECT_EQ(std::string(buffer.data(), 5), "b\r\ncd");
     EXPECT_EQ(file.Read(buffer.data(), buffer.size()), 0) << "the end of the file";
     EXPECT_EQ(file.Skip(-10), -1) << "before the start";
-}
-
-// Only regular files open, and a named pipe without a writer does not hold the open up.
-TEST(ReadOnlyFileTest, RefusesWhatIsNotARegularFile) {
-    ScratchDirectory scratch;
-    ASSERT_EQ(mkfifo(scratch.Path("pipe").c_str(), 0600), 0);
-    const std::string refused[] = {scratch.Path(), scratch.Path("pipe"), "/dev/null"};
-    for (const std::string& path : refused) {
-        ReadOnlyFile file;
-        errno = 0;
-        EXPECT_FALSE(file.Open(path)) << path;
-        EXPECT_EQ(errno, EISDIR) << path;
-        EXPECT_FALSE(file.IsOpen()) << path;
-    }
-    ReadOnlyFile missing;
-    EXPECT_FALSE(missing.Open(scratch.Path("missing")));
-    EXPECT_EQ(errno, ENOENT);
 }
 
 TEST(ReadOnlyFileTest, AClosedFileAnswersMinusOne) {

@@ -10,7 +10,8 @@ TEST(WorkingDirectoryTest, SetsAndReadsTheCurrentDirectory) {
     {
         ScratchDirectory scratch;
         ASSERT_TRUE(WorkingDirectory::Set(scratch.Path()));
-        EXPECT_EQ(WorkingDirectory::Get(), std::filesystem::canonical(scratch.Path()).string());
+        // Compared as paths: Windows separates names with a backslash, the program with "/".
+        EXPECT_EQ(std::filesystem::path(WorkingDirectory::Get()), std::filesystem::canonical(scratch.Path()));
         EXPECT_FALSE(WorkingDirectory::Set(scratch.Path("missing")));
         ASSERT_TRUE(WorkingDirectory::Set(original));
     }
