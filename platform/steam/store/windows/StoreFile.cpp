@@ -36,11 +36,16 @@ void StoreFile::Remove(const std::string& path) {
 }
 
 // Opening asks the system's own access check: FILE_WRITE_DATA on a file is FILE_ADD_FILE on a
-// folder, and a read-only file refuses it too.
+// folder. The read-only attribute of a file is looked at first: Wine running as the superuser
+// opens such a file for writing all the same.
 bool StoreFile::IsWritable(const std::string& path) {
-    HANDLE handle =
-        CreateFileW(WidePath(path).c_str(), FILE_WRITE_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const std::wstring wide = WidePath(path);
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES ||
+        (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == FILE_ATTRIBUTE_READONLY)
+        return false;
+    HANDLE handle = CreateFileW(wide.c_str(), FILE_WRITE_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return false;
     CloseHandle(handle);
