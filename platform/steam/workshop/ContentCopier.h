@@ -1,11 +1,12 @@
 // ContentCopier.h: copies a content folder or a file, fast and without leaving the folder.
 //
-// A folder copy takes regular files and folders. A link is followed only when it leads to a
-// regular file inside the folder being copied; links leading out of it, links to folders (which
-// could loop) and special files (pipes, devices, sockets) are left out and reported. The target
-// folder must not exist; it is created with everything below it, and nothing is written elsewhere.
-// Data moves as ByteCopy moves it, and several files are copied at once (FileCopyQueue). Progress is counted in bytes
-// into an optional counter, and an optional flag cancels.
+// A folder copy takes regular files and folders. A link (on Windows any reparse point: symbolic
+// links and junctions) is followed only when it leads to a regular file inside the folder being
+// copied; links leading out of it, links to folders (which could loop) and special files (pipes,
+// devices, sockets) are left out and reported. The target folder must not exist; it is created
+// with everything below it, and nothing is written elsewhere. Data moves as ByteCopy moves it, and
+// several files are copied at once (FileCopyQueue). Progress is counted in bytes into an optional
+// counter, and an optional flag cancels.
 #pragma once
 
 #include "platform/steam/workshop/ContentCopyOutcome.h"

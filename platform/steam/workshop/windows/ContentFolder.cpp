@@ -10,12 +10,11 @@
 // to files so).
 #include "platform/steam/workshop/ContentFolder.h"
 
+#include "platform/os/windows/WidePath.h"
 #include "platform/os/windows/WideText.h"
-#include "platform/steam/workshop/windows/LongPath.h"
 
 #include <windows.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace steamlocal {
@@ -66,11 +65,14 @@ bool IsInside(const std::wstring& path, const std::wstring& folder) {
            SameText(path.data(), folder.size(), folder.data(), folder.size());
 }
 
-// The entry `name` (a relative path) of a folder given by path or location.
+// The entry `name` (a relative path) of the folder at `folder`, as the file calls take it.
 std::wstring Child(const std::string& folder, const std::string& name) {
-    std::wstring path = WideFromUtf8(folder + "\\" + name);
-    std::replace(path.begin(), path.end(), L'/', L'\\');
-    return path;
+    return WidePath(folder + "/" + name);
+}
+
+// The location of the entry `name` of the folder at `location`.
+std::wstring ChildLocation(const std::string& location, const std::string& name) {
+    return WideFromUtf8(location + "\\" + name);
 }
 
 FileDescriptor OpenHandle(const std::wstring& path, DWORD share, DWORD flags) {
@@ -126,7 +128,7 @@ ContentEntry::Kind KindOf(DWORD attributes) {
 }  // namespace
 
 ContentFolder ContentFolder::Open(const std::string& path) {
-    FileDescriptor handle = OpenHandle(LongPath(path), k_folderShare, 0);
+    FileDescriptor handle = OpenHandle(WidePath(path), k_folderShare, 0);
     if (!handle.IsOpen())
         return {};
     if ((AttributesOf(handle.Get()) & FILE_ATTRIBUTE_DIRECTORY) == 0) {
@@ -137,22 +139,22 @@ ContentFolder ContentFolder::Open(const std::string& path) {
     if (location.empty())
         return {};
     const std::string root = Utf8FromWide(location);
-    return ContentFolder(std::move(handle), Utf8FromWide(LongPath(path)), root, root);
+    return ContentFolder(std::move(handle), path, root, root);
 }
 
 ContentFolder ContentFolder::Create(const std::string& path) {
-    if (!CreateDirectoryW(LongPath(path).c_str(), nullptr))
+    if (!CreateDirectoryW(WidePath(path).c_str(), nullptr))
         return {};
     return Open(path);
 }
 
 ContentFile ContentFolder::OpenToRead(const std::string& path) {
     // A link named here is followed wherever it leads.
-    return Examined(OpenHandle(LongPath(path), k_fileShare, FILE_FLAG_SEQUENTIAL_SCAN), Place::Anywhere);
+    return Examined(OpenHandle(WidePath(path), k_fileShare, FILE_FLAG_SEQUENTIAL_SCAN), Place::Anywhere);
 }
 
 FileDescriptor ContentFolder::CreateToWrite(const std::string& path) {
-    return FileDescriptor(CreateFileW(LongPath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+    return FileDescriptor(CreateFileW(WidePath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                       FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
 }
 
@@ -189,11 +191,11 @@ ContentFolder ContentFolder::OpenFolder(const std::string& name) const {
     const std::wstring location = LocationOf(handle.Get());
     if (location.empty())
         return {};
-    if (!SamePath(location, Child(m_location, name))) {
+    if (!SamePath(location, ChildLocation(m_location, name))) {
         SetLastError(ERROR_CANT_ACCESS_FILE);
         return {};
     }
-    return ContentFolder(std::move(handle), Utf8FromWide(path), Utf8FromWide(location), m_root);
+    return ContentFolder(std::move(handle), m_path + "/" + name, Utf8FromWide(location), m_root);
 }
 
 ContentFolder ContentFolder::CreateFolder(const std::string& name) const {
@@ -205,7 +207,7 @@ ContentFolder ContentFolder::CreateFolder(const std::string& name) const {
 ContentFile ContentFolder::OpenChildFile(const std::string& name) const {
     return Examined(
         OpenHandle(Child(m_path, name), k_fileShare, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_SEQUENTIAL_SCAN),
-        Place::At, Child(m_location, name));
+        Place::At, ChildLocation(m_location, name));
 }
 
 FileDescriptor ContentFolder::CreateChildFile(const std::string& name, const FileDescriptor& /*source*/) const {

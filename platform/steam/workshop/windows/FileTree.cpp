@@ -1,8 +1,8 @@
 // FileTree.cpp: the W calls on long paths; removal that never descends into a reparse point.
 #include "platform/steam/workshop/FileTree.h"
 
+#include "platform/os/windows/WidePath.h"
 #include "platform/steam/workshop/SystemError.h"
-#include "platform/steam/workshop/windows/LongPath.h"
 
 #include <windows.h>
 
@@ -50,7 +50,7 @@ void RemoveTree(const std::wstring& path, DWORD attributes, DWORD& error) {
 std::optional<FileTree::Entry> FileTree::Examine(const std::string& path, Links links) {
     const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS | (links == Links::Keep ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
     HANDLE handle =
-        CreateFileW(LongPath(path).c_str(), FILE_READ_ATTRIBUTES,
+        CreateFileW(WidePath(path).c_str(), FILE_READ_ATTRIBUTES,
                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, flags, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return std::nullopt;
@@ -73,18 +73,18 @@ std::optional<FileTree::Entry> FileTree::Examine(const std::string& path, Links 
 }
 
 bool FileTree::MakeFolder(const std::string& path) {
-    return CreateDirectoryW(LongPath(path).c_str(), nullptr) != FALSE;
+    return CreateDirectoryW(WidePath(path).c_str(), nullptr) != FALSE;
 }
 
 bool FileTree::Move(const std::string& from, const std::string& to, std::string& error) {
-    if (MoveFileExW(LongPath(from).c_str(), LongPath(to).c_str(), 0))
+    if (MoveFileExW(WidePath(from).c_str(), WidePath(to).c_str(), 0))
         return true;
     error = SystemError::Describe(SystemError::Last());
     return false;
 }
 
 bool FileTree::Remove(const std::string& path, std::string& error) {
-    const std::wstring wide = LongPath(path);
+    const std::wstring wide = WidePath(path);
     const DWORD attributes = GetFileAttributesW(wide.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD missing = GetLastError();
