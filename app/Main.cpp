@@ -46,6 +46,7 @@ std::vector<std::string> ProgramArguments(int, char**) {
     int count = 0;
     wchar_t** words = CommandLineToArgvW(GetCommandLineW(), &count);
     std::vector<std::string> arguments;
+    arguments.reserve(count);
     for (int i = 0; i < count; ++i)
         arguments.push_back(Utf8FromWide(words[i]));
     LocalFree(words);
@@ -155,6 +156,7 @@ int main(int argc, char** argv) {
     ConnectStandardStreams();
     std::vector<std::string> arguments = ProgramArguments(argc, argv);
     std::vector<char*> words;
+    words.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         words.push_back(argument.data());
     words.push_back(nullptr);

@@ -10,14 +10,15 @@
 // can run the program unattended and read what it would have told the user.
 #pragma once
 
+// The Win32 headers name MessageBox as a macro (for MessageBoxW): a file that included them
+// before this one gets the class by its own name. One that includes them after this one (the
+// toolkit's headers do on Windows) undefines it again itself.
+#undef MessageBox
+
 #include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
-
-// windows.h, which the toolkit's headers include on Windows, names its MessageBoxW MessageBox as a
-// macro: included before this header it would rename the class below.
-#undef MessageBox
 
 enum class MessageBoxButtons {
     Ok,

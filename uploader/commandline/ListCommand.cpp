@@ -6,11 +6,10 @@
 #include "engine/steam/SteamWorkshop.h"
 #include "engine/steam/SteamWorkshopItem.h"
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <ostream>
-
-#include <fmt/chrono.h>
 
 const char* const kListUsage =
     "usage: brix-workshop-uploader list [--timeout SECONDS]\n"
@@ -24,11 +23,19 @@ const char* VisibilityName(int visibility) {
     return visibility >= 0 && visibility < 4 ? kNames[visibility] : "unknown";
 }
 
+// The calendar arithmetic of the standard library: the C library's reentrant gmtime differs
+// between systems.
 std::string UtcTime(uint32_t seconds) {
-    std::time_t time = seconds;
-    const std::tm parts = fmt::gmtime(time);
+    using namespace std::chrono;
+    const sys_seconds time{std::chrono::seconds(seconds)};
+    const sys_days day = floor<days>(time);
+    const year_month_day date{day};
+    const hh_mm_ss<std::chrono::seconds> clock{time - day};
     char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
+                  static_cast<int>(clock.seconds().count()));
     return text;
 }
 }  // namespace
