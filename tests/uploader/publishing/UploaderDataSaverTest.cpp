@@ -1,6 +1,7 @@
 // Saving the remembered paths as they change: only the changed lines, a failure told once.
 #include "uploader/publishing/UploaderDataSaver.h"
 
+#include "engine/base/Paths.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/UploaderDataFixture.h"
 #include "uploader/publishing/UploaderData.h"
@@ -42,8 +43,9 @@ TEST_F(UploaderDataSaverTest, AFailureIsToldOnceWithTheFileAndTheReason) {
     }
     ASSERT_TRUE(firstProblem);
     // The file's absolute path, so the user can find it whatever the working directory.
-    EXPECT_NE(firstProblem->find(" /"), std::string::npos) << *firstProblem;
-    EXPECT_NE(firstProblem->find(std::string("/") + kDataFile + ":"), std::string::npos) << *firstProblem;
+    const std::string absolute = JoinPath(GetWorkingDirectory(), kDataFile);
+    ASSERT_TRUE(IsAbsolutePath(absolute));
+    EXPECT_NE(firstProblem->find(" " + absolute + ": "), std::string::npos) << *firstProblem;
     EXPECT_NE(firstProblem->find("File too large"), std::string::npos) << *firstProblem;
     EXPECT_FALSE(secondProblem);
     EXPECT_EQ(ReadDataFile(), "1 \"/kept.map\" \"\"\n");
