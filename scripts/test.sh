@@ -82,6 +82,8 @@ scripts/build-windows.sh build/windows
 export WINEPREFIX=$PWD/build/windows/wine-prefix WINEDEBUG=-all
 rm -rf "$WINEPREFIX"
 wineboot --init >/dev/null 2>&1
+# The prefix's registry is written when its wine server ends.
+wineserver -w
 wineserver -p
 status=0
 scripts/with-display.sh ctest --test-dir build/windows --output-on-failure -j"$(nproc)" --timeout 600 || status=$?
