@@ -18,6 +18,10 @@ endfunction()
 # The tests run in an empty folder of the executable's own in the build tree, never in the
 # repository, so nothing the program or a user leaves there (steam_appid.txt, the uploader's data
 # file) reaches them; they find the repository's files through TESSEL_SOURCE_DIR.
+#
+# Built for Windows, the executable is one ctest test instead, run once under Wine by
+# scripts/run-windows-test.sh (a Wine start costs about a second, too much for every test case),
+# which leaves out the tests named in tests/windows-skips.txt and judges the run by its report.
 function(tessel_add_test name)
   cmake_parse_arguments(ARG "SERIAL" "" "SOURCES;LIBS" ${ARGN})
   if(TESSEL_FUZZ OR NOT TESSEL_TESTS)
@@ -32,6 +36,13 @@ function(tessel_add_test name)
   endif()
   set(working_directory ${CMAKE_BINARY_DIR}/test-working-directories/${name})
   file(MAKE_DIRECTORY ${working_directory})
+  if(WIN32)
+    add_test(NAME ${name}
+      COMMAND ${PROJECT_SOURCE_DIR}/scripts/run-windows-test.sh $<TARGET_FILE:${name}>
+      WORKING_DIRECTORY ${working_directory})
+    set_tests_properties(${name} PROPERTIES ${properties})
+    return()
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${working_directory}
     PROPERTIES ${properties})

@@ -3,7 +3,7 @@
 # as errors, runs every test with ctest and clang-tidy's checks, then the whole suite again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the Steam stand-in's tests under
 # ThreadSanitizer, the program built against the Steamworks SDK when one is beside the repository,
-# and each fuzz target for a short bounded time.
+# the Windows build's tests under Wine, and each fuzz target for a short bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -73,6 +73,24 @@ else
   echo "Skipped: no Steamworks SDK at $sdk (the program was built against the stand-in only)"
 fi
 # ---- End of the Steamworks SDK section -----------------------------------------------------------
+
+# The same sources built for 64-bit Windows with mingw-w64, and every test executable run once
+# under Wine (scripts/run-windows-test.sh) in a fresh private prefix, which a wine server kept
+# running for the whole stage spares each executable the prefix's start.
+stage "Build for Windows and test under Wine"
+scripts/build-windows.sh build/windows
+export WINEPREFIX=$PWD/build/windows/wine-prefix WINEDEBUG=-all
+rm -rf "$WINEPREFIX"
+wineboot --init >/dev/null 2>&1
+# The prefix's registry is written when its wine server ends.
+wineserver -w
+wineserver -p
+status=0
+scripts/with-display.sh ctest --test-dir build/windows --output-on-failure -j"$(nproc)" --timeout 600 || status=$?
+wineserver -k || true
+grep -h '^windows-test: ' build/windows/Testing/Temporary/LastTest.log || true
+unset WINEPREFIX
+((status == 0))
 
 stage "Fuzz targets, briefly"
 scripts/fuzz.sh "${TESSEL_FUZZ_SECONDS:-15}"

@@ -1,6 +1,6 @@
 #include "tests/support/AccessibilityBus.h"
 
-#include <cstdlib>
+#include "platform/os/EnvironmentVariable.h"
 
 namespace {
 constexpr const char* kDaemon = "/usr/bin/dbus-daemon";
@@ -13,13 +13,13 @@ bool AccessibilityBus::Start() {
         m_problem = std::string("no session bus: ") + kDaemon + " --session printed no address";
         return false;
     }
-    setenv("DBUS_SESSION_BUS_ADDRESS", session.c_str(), 1);
+    EnvironmentVariable::Set("DBUS_SESSION_BUS_ADDRESS", session);
     // Set before the bus starts: the registry it starts must find this bus, not ask the session
     // bus for one (which would start the desktop's own launcher and a second bus).
     const std::string accessibility = "unix:path=" + m_directory.Path("accessibility-bus");
-    setenv("AT_SPI_BUS_ADDRESS", accessibility.c_str(), 1);
-    unsetenv("NO_AT_BRIDGE");
-    unsetenv("GTK_A11Y");
+    EnvironmentVariable::Set("AT_SPI_BUS_ADDRESS", accessibility);
+    EnvironmentVariable::Unset("NO_AT_BRIDGE");
+    EnvironmentVariable::Unset("GTK_A11Y");
     std::string printed;
     if (!StartDaemon(m_accessibilityBus,
                      {std::string("--config-file=") + kAccessibilityConfiguration, "--address=" + accessibility},

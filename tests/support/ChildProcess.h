@@ -5,12 +5,13 @@
 // function runs between looks, so that the test's own process keeps making progress (runs its
 // callbacks, ticks its service) and the two can talk. Every wait gives up after 30 seconds, which
 // only keeps a broken test from hanging. A child still running when the object is destroyed is
-// killed.
+// killed. Each system has its own way of starting, watching and stopping the child
+// (tests/support/posix and tests/support/windows).
 #pragma once
 
-#include <sys/types.h>
-
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,17 +27,18 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
-    bool IsRunning() const { return m_pid > 0; }
+    bool IsRunning() const;
 
     // The rest of the next line starting with prefix; empty when none came in time or the child
     // ended first.
     std::string WaitForLine(const std::string& prefix);
 
-    // The exit status (or 128 + signal) once the child ended and its output is read; -1 when it
-    // did not end in time.
+    // The exit status (or 128 + signal on POSIX) once the child ended and its output is read; -1
+    // when it did not end in time.
     int Wait();
 
-    // True once the child stopped itself (SIGSTOP); false when it ended or did not stop in time.
+    // True once the child stopped itself (SIGSTOP on POSIX; on Windows it set the paused event of
+    // platform/steam/faults/PausePoint.h); false when it ended or did not stop in time.
     bool WaitUntilStopped();
     // Lets a stopped child go on.
     void Resume();
@@ -45,13 +47,19 @@ public:
     const std::string& GetOutput() const { return m_output; }
 
 private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::seconds kWaitLimit{30};
+
+    // The system's handles of the child and of the reading end of its output.
+    struct Handles;
+
     void Start(const std::vector<std::string>& command, const Variables& variables);
-    // Reads what is there within a millisecond; false at the end of the output or on an error.
+    // Reads what is there within a millisecond; false at the end of the output, on an error, or
+    // when there is no output to read.
     bool ReadMore();
 
     std::function<void()> m_whileWaiting;
-    pid_t m_pid = -1;
-    int m_pipe = -1;
+    std::unique_ptr<Handles> m_handles;
     std::string m_unread;
     std::string m_output;
 };

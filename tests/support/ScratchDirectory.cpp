@@ -1,13 +1,16 @@
 #include "tests/support/ScratchDirectory.h"
 
+#include "platform/os/EnvironmentVariable.h"
+#include "tests/support/TemporaryDirectoryVariable.h"
+#include "tests/support/UniqueDirectory.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 
 ScratchDirectory::ScratchDirectory(Enter enter) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tessel-test-XXXXXX").string();
-    m_path = mkdtemp(pattern.data());
+    m_path = MakeUniqueDirectory("tessel-test-");
     if (enter == Enter::Yes) {
         m_previousWorkingDirectory = std::filesystem::current_path();
         std::filesystem::current_path(m_path);
@@ -17,9 +20,9 @@ ScratchDirectory::ScratchDirectory(Enter enter) {
 ScratchDirectory::~ScratchDirectory() {
     if (m_isTemporaryDirectory) {
         if (m_previousTemporaryDirectory) {
-            setenv("TMPDIR", m_previousTemporaryDirectory->c_str(), 1);
+            EnvironmentVariable::Set(kTemporaryDirectoryVariable, *m_previousTemporaryDirectory);
         } else {
-            unsetenv("TMPDIR");
+            EnvironmentVariable::Unset(kTemporaryDirectoryVariable);
         }
     }
     if (!m_previousWorkingDirectory.empty()) {
@@ -31,12 +34,10 @@ ScratchDirectory::~ScratchDirectory() {
 
 void ScratchDirectory::UseAsTemporaryDirectory() {
     if (!m_isTemporaryDirectory) {
-        if (const char* previous = std::getenv("TMPDIR")) {
-            m_previousTemporaryDirectory = previous;
-        }
+        m_previousTemporaryDirectory = EnvironmentVariable::Get(kTemporaryDirectoryVariable);
         m_isTemporaryDirectory = true;
     }
-    setenv("TMPDIR", m_path.c_str(), 1);
+    EnvironmentVariable::Set(kTemporaryDirectoryVariable, m_path);
 }
 
 std::string ScratchDirectory::Path(const std::string& name) const {

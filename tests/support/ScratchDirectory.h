@@ -1,9 +1,10 @@
 // ScratchDirectory: a fresh empty directory for one test, removed with everything in it afterwards.
 //
-// It is made under the temporary directory ($TMPDIR, else /tmp). Made with Enter::Yes it is
-// also the working directory while it exists, so tests that write files in the working
-// directory never meet each other; the previous working directory comes back afterwards.
-// UseAsTemporaryDirectory does the same for $TMPDIR, for code that makes its folders there.
+// It is made under the temporary directory ($TMPDIR, else /tmp; on Windows %TMP%). Made with
+// Enter::Yes it is also the working directory while it exists, so tests that write files in the
+// working directory never meet each other; the previous working directory comes back afterwards.
+// UseAsTemporaryDirectory does the same for the temporary directory's variable, for code that
+// makes its folders there.
 #pragma once
 
 #include <filesystem>
@@ -23,7 +24,8 @@ public:
     ScratchDirectory(const ScratchDirectory&) = delete;
     ScratchDirectory& operator=(const ScratchDirectory&) = delete;
 
-    // Points TMPDIR at the directory until it is removed; the previous value (or none) comes back.
+    // Points the temporary directory's variable (TMPDIR, on Windows TMP) at the directory until it
+    // is removed; the previous value (or none) comes back.
     void UseAsTemporaryDirectory();
 
     // The absolute path of a name inside the directory (the directory itself for "").

@@ -1,8 +1,11 @@
 #include "tests/support/WorkshopSandbox.h"
 
+#include "platform/os/EnvironmentVariable.h"
 #include "platform/steam/admin/SteamAdmin.h"
 #include "platform/steam/faults/SteamFaults.h"
 #include "tests/support/RepositoryPath.h"
+#include "tests/support/TemporaryDirectoryVariable.h"
+#include "tests/support/UniqueDirectory.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -22,12 +25,12 @@ std::ofstream CreateFile(const fs::path& path) {
 }  // namespace
 
 WorkshopSandbox::WorkshopSandbox(AppId_t app) {
-    std::string pattern = (fs::temp_directory_path() / "tessel-workshop-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
+    const std::string root = MakeUniqueDirectory("tessel-workshop-");
+    if (root.empty()) {
         return;
     }
     m_removeAtEnd = true;
-    Create(pattern, app);
+    Create(root, app);
 }
 
 WorkshopSandbox::WorkshopSandbox(const fs::path& root, AppId_t app) {
@@ -43,11 +46,11 @@ void WorkshopSandbox::Create(const fs::path& root, AppId_t app) {
     m_dataDirectory = m_root + "/steam-data";
     fs::create_directories(m_root + "/publisher");
     for (const char* variable : kClientVariables) {
-        unsetenv(variable);
+        EnvironmentVariable::Unset(variable);
     }
-    setenv("BRIX_STEAM_DATA_DIR", m_dataDirectory.c_str(), 1);
+    EnvironmentVariable::Set("BRIX_STEAM_DATA_DIR", m_dataDirectory);
     if (app != kNoApp) {
-        setenv("SteamAppId", std::to_string(app).c_str(), 1);
+        EnvironmentVariable::Set("SteamAppId", std::to_string(app));
     }
 }
 
@@ -58,7 +61,7 @@ WorkshopSandbox::~WorkshopSandbox() {
     SteamAPI_Shutdown();
     SteamFaults_Clear();
     for (const char* variable : kClientVariables) {
-        unsetenv(variable);
+        EnvironmentVariable::Unset(variable);
     }
     if (!m_previousWorkingDirectory.empty()) {
         LeaveProgramFolders();
@@ -128,12 +131,10 @@ bool WorkshopSandbox::PrepareProgram() {
     if (error) {
         return false;
     }
-    if (const char* temporary = std::getenv("TMPDIR")) {
-        m_previousTemporaryDirectory = temporary;
-    }
+    m_previousTemporaryDirectory = EnvironmentVariable::Get(kTemporaryDirectoryVariable);
     m_previousWorkingDirectory = fs::current_path();
     fs::current_path(publisher);
-    setenv("TMPDIR", (m_root + "/tmp").c_str(), 1);
+    EnvironmentVariable::Set(kTemporaryDirectoryVariable, m_root + "/tmp");
     return true;
 }
 
@@ -141,8 +142,8 @@ void WorkshopSandbox::LeaveProgramFolders() {
     std::error_code ignored;
     fs::current_path(m_previousWorkingDirectory, ignored);
     if (m_previousTemporaryDirectory) {
-        setenv("TMPDIR", m_previousTemporaryDirectory->c_str(), 1);
+        EnvironmentVariable::Set(kTemporaryDirectoryVariable, *m_previousTemporaryDirectory);
     } else {
-        unsetenv("TMPDIR");
+        EnvironmentVariable::Unset(kTemporaryDirectoryVariable);
     }
 }

@@ -25,7 +25,7 @@ class WorkshopSandbox {
 public:
     static constexpr AppId_t kNoApp = 0;
 
-    // A fresh folder under the temporary directory ($TMPDIR, else /tmp).
+    // A fresh folder under the temporary directory ($TMPDIR, else /tmp; on Windows %TMP%).
     explicit WorkshopSandbox(AppId_t app = kNoApp);
     // The folder at root, made when missing and kept afterwards.
     WorkshopSandbox(const std::filesystem::path& root, AppId_t app);

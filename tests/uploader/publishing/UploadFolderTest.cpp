@@ -3,6 +3,7 @@
 
 #include "platform/os/CurrentProcess.h"
 #include "platform/os/FileLock.h"
+#include "platform/os/TemporaryDirectory.h"
 #include "tests/support/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
@@ -44,8 +45,10 @@ protected:
 TEST_F(UploadFolderTest, CopiesTheMapIntoTheItemsFolderUnderItsOwnName) {
     UploadFolder folder = UploadFolder::Create();
     ASSERT_TRUE(folder.IsHeld());
-    const std::string uploads = m_directory.Path("tessel-" + std::to_string(geteuid())) + "/BrixWorkshopUploader/";
+    // In the user's private folder of the temporary directory (named by platform/os).
+    const std::string uploads = TemporaryDirectory::GetPath() + "BrixWorkshopUploader/";
     EXPECT_EQ(UploadFolder::GetUploadsPath(), uploads);
+    EXPECT_TRUE(fs::equivalent(fs::path(uploads) / ".." / "..", m_directory.Path())) << uploads;
     const std::string name = fs::path(folder.GetPath()).parent_path().filename().string();
     EXPECT_EQ(folder.GetPath(), uploads + name + "/");
     EXPECT_EQ(name.substr(0, name.find('-')), std::to_string(CurrentProcess::GetId())) << "named after its process";

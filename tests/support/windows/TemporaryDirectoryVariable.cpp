@@ -1,0 +1,3 @@
+#include "tests/support/TemporaryDirectoryVariable.h"
+
+const char* const kTemporaryDirectoryVariable = "TMP";
