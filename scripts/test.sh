@@ -51,6 +51,23 @@ TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" build/tsan/platform/steam
 # show the "Could not initialize steam" box (answered automatically, see TESSEL_UNATTENDED in
 # platform/os/MessageBox.h) and exit with status 1. A fresh HOME keeps any Steam installed for
 # the user out of it.
+# Starts a program built against the SDK with no Steam client: it must show the "Could not
+# initialize steam" box (answered automatically, see TESSEL_UNATTENDED in platform/os/MessageBox.h)
+# and exit with status 1.
+#   expect_no_steam_client <log file> <command...>
+expect_no_steam_client() {
+  local log=$1 status=0
+  shift
+  TESSEL_UNATTENDED=1 timeout 120 scripts/with-display.sh "$@" >"$log" 2>&1 || status=$?
+  local expected="[Error] Could not initialize steam.  Make sure the steam client is running."
+  if [[ $status -ne 1 ]] || ! grep -qxF "$expected" "$log"; then
+    cat "$log"
+    echo "The SDK build without a Steam client: expected status 1 and the box \"$expected\", got status $status"
+    exit 1
+  fi
+  echo "Without a Steam client the SDK build showed the box and exited with status 1"
+}
+
 stage "Build against the Steamworks SDK"
 sdk="$(cd .. && pwd)/shared/steamworks-sdk"
 if [[ -d "$sdk" ]]; then
@@ -58,17 +75,8 @@ if [[ -d "$sdk" ]]; then
     -DTESSEL_STEAMWORKS_SDK="$sdk" --target brix-workshop-uploader steam_sdk_drift_test
   build/sdk/platform/steam/steam_sdk_drift_test
   home=$(mktemp -d)
-  status=0
-  HOME="$home" TESSEL_UNATTENDED=1 timeout 120 scripts/with-display.sh build/sdk/app/brix-workshop-uploader \
-    >build/sdk/start.log 2>&1 || status=$?
+  HOME="$home" expect_no_steam_client build/sdk/start.log build/sdk/app/brix-workshop-uploader
   rm -rf "$home"
-  expected="[Error] Could not initialize steam.  Make sure the steam client is running."
-  if [[ $status -ne 1 ]] || ! grep -qxF "$expected" build/sdk/start.log; then
-    cat build/sdk/start.log
-    echo "The SDK build without a Steam client: expected status 1 and the box \"$expected\", got status $status"
-    exit 1
-  fi
-  echo "Without a Steam client the SDK build showed the box and exited with status 1"
 else
   echo "Skipped: no Steamworks SDK at $sdk (the program was built against the stand-in only)"
 fi
@@ -87,10 +95,19 @@ wineserver -w
 wineserver -p
 status=0
 scripts/with-display.sh ctest --test-dir build/windows --output-on-failure -j"$(nproc)" --timeout 600 || status=$?
+# Wine's own processes keep the display they started on: a later start on another display needs a
+# fresh server.
 wineserver -k || true
 grep -h '^windows-test: ' build/windows/Testing/Temporary/LastTest.log || true
-unset WINEPREFIX
 ((status == 0))
+# The program for Windows against the SDK (steam_api64.dll beside it), started without Steam.
+if [[ -d "$sdk" ]]; then
+  scripts/build-windows.sh build/windows-sdk -DTESSEL_TESTS=OFF -DTESSEL_BENCH=OFF -DTESSEL_STEAMWORKS_SDK="$sdk" \
+    --target brix-workshop-uploader
+  expect_no_steam_client build/windows-sdk/start.log "$(command -v wine)" build/windows-sdk/app/brix-workshop-uploader.exe
+  wineserver -k || true
+fi
+unset WINEPREFIX
 
 stage "Fuzz targets, briefly"
 scripts/fuzz.sh "${TESSEL_FUZZ_SECONDS:-15}"
