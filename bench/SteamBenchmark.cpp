@@ -1,24 +1,24 @@
 // SteamBenchmark.cpp: the Steam stand-in's costs that the uploader feels.
 //
 // - An idle SteamAPI_RunCallbacks, which the main loop calls 120 times a second.
-// - A submission whose content folder holds 500 MB, timed beside `cp -r` of the same folder in
-//   the same iteration (counters: cp_seconds, submit_seconds and their ratio). The data is made
-//   in a temporary folder and removed afterwards. While waiting, the caller runs callbacks once
-//   a millisecond: a caller spinning on SteamAPI_RunCallbacks competes with the upload worker
-//   for the processor.
+// - A submission whose content folder holds 500 MB, timed beside the system's own copy of the
+//   same folder (`cp -r`, on Windows `xcopy`) in the same iteration (counters: cp_seconds,
+//   submit_seconds and their ratio). The data is made in a temporary folder and removed
+//   afterwards. While waiting, the caller runs callbacks once a millisecond: a caller spinning on
+//   SteamAPI_RunCallbacks competes with the upload worker for the processor.
+#include "bench/SteamBenchmarkSystem.h"
 #include "steam/steam_api.h"
 #include "tests/support/WorkshopSandbox.h"
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -78,7 +78,7 @@ struct Submitter {
     void WaitForAnswer() {
         while (!done) {
             SteamAPI_RunCallbacks();
-            usleep(1000);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         done = false;
     }
@@ -115,14 +115,14 @@ void BM_SubmitFiveHundredMegabytesBesideCpR(benchmark::State& state) {
     for (auto _ : state) {
         const std::string copy = session.Path("copy" + std::to_string(round));
         auto copyOnce = [&] {
-            sync();
+            FlushWrittenFiles(content);
             const auto start = std::chrono::steady_clock::now();
-            if (std::system(("cp -r '" + content + "' '" + copy + "'").c_str()) != 0)
-                state.SkipWithError("cp -r failed");
+            if (!CopyWithSystemTool(content, copy))
+                state.SkipWithError("the system's copy failed");
             return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         };
         auto submitOnce = [&] {
-            sync();
+            FlushWrittenFiles(content);
             const auto start = std::chrono::steady_clock::now();
             const UGCUpdateHandle_t update = SteamUGC()->StartItemUpdate(k_app, submitter.id);
             SteamUGC()->SetItemTitle(update, "Benchmark");

@@ -6,7 +6,8 @@
 // callbacks, ticks its service) and the two can talk. Every wait gives up after 30 seconds, which
 // only keeps a broken test from hanging. A child still running when the object is destroyed is
 // killed. Each system has its own way of starting, watching and stopping the child
-// (tests/support/posix and tests/support/windows).
+// (tests/support/posix and tests/support/windows). On Windows a program named by its file name
+// alone is looked for beside the test's own executable first.
 #pragma once
 
 #include <chrono>

@@ -2,18 +2,18 @@
 //
 // Runs the online service as whatever account the environment names, hosts a lobby and reports
 // on standard output: "HOSTING <lobby id>" once entered, every line the service logs, and
-// "GAME STARTING <owner id>" when the game starts. It then stops itself (SIGSTOP) while still a
-// member, before the service leaves the lobby, so that the test reads the started lobby with both
-// members whatever the order in which the two processes see the start; once resumed it ends with
-// status 0. A member's chat message "start the game" makes it start the game. It gives up after
+// "GAME STARTING <owner id>" when the game starts. It then stops itself (StopUntilResumed) while
+// still a member, before the service leaves the lobby, so that the test reads the started lobby
+// with both members whatever the order in which the two processes see the start; once resumed it
+// ends with status 0. A member's chat message "start the game" makes it start the game. It gives up after
 // 60 seconds (status 1).
 #include "engine/base/LogCapture.h"
 #include "engine/steam/CreateOnlineService.h"
 #include "engine/steam/LobbyDataSteam.h"
 #include "engine/steam/OnlineServiceSteam.h"
+#include "tests/support/StopUntilResumed.h"
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <thread>
 
@@ -33,7 +33,7 @@ int main() {
         gameStarting = true;
         std::printf("GAME STARTING %llu\n", static_cast<unsigned long long>(lobby->GetOwnerID()));
         std::fflush(stdout);
-        std::raise(SIGSTOP);
+        StopUntilResumed();
     };
     service->CreateLobby(LobbySettings());
 

@@ -7,10 +7,10 @@
 #include "engine/console/CommandSystem.h"
 #include "engine/steam/CreateOnlineService.h"
 #include "engine/steam/MultiplayerIDUint64.h"
+#include "platform/os/EnvironmentVariable.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -48,16 +48,17 @@ TEST_F(OnlineServiceSteamTest, EndsTheProcessWhenSteamCannotStart) {
         const char* reason;  // a regular expression
     };
     const Case cases[] = {
-        {"not set up", [this] { setenv("BRIX_STEAM_DATA_DIR", WorkPath("no-client").c_str(), 1); },
+        {"not set up", [this] { EnvironmentVariable::Set("BRIX_STEAM_DATA_DIR", WorkPath("no-client")); },
          "the local Steam client is not set up in .*no-client"},
-        {"no app id", [] { unsetenv("SteamAppId"); }, "no app id: set SteamAppId or write it into steam_appid\\.txt"},
-        {"no account", [] { setenv("BRIX_STEAM_ACCOUNT", "99", 1); }, "account 99 is not set up in "},
+        {"no app id", [] { EnvironmentVariable::Unset("SteamAppId"); },
+         "no app id: set SteamAppId or write it into steam_appid\\.txt"},
+        {"no account", [] { EnvironmentVariable::Set("BRIX_STEAM_ACCOUNT", "99"); }, "account 99 is not set up in "},
     };
-    const std::string dataDirectory = std::getenv("BRIX_STEAM_DATA_DIR");
+    const std::string dataDirectory = EnvironmentVariable::GetOrEmpty("BRIX_STEAM_DATA_DIR");
     for (const Case& c : cases) {
-        setenv("BRIX_STEAM_DATA_DIR", dataDirectory.c_str(), 1);
-        setenv("SteamAppId", "480", 1);
-        unsetenv("BRIX_STEAM_ACCOUNT");
+        EnvironmentVariable::Set("BRIX_STEAM_DATA_DIR", dataDirectory);
+        EnvironmentVariable::Set("SteamAppId", "480");
+        EnvironmentVariable::Unset("BRIX_STEAM_ACCOUNT");
         c.arrange();
         EXPECT_EXIT(
             {

@@ -1,7 +1,8 @@
 #include "OnlineTestSession.h"
 
+#include "platform/os/EnvironmentVariable.h"
+
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -34,8 +35,8 @@ void OnlineTestSession::TearDown() {
 std::vector<PublishedFileId_t> OnlineTestSession::Publish(AccountID_t account, AppId_t app,
                                                           const std::vector<ItemToPublish>& items) {
     std::vector<PublishedFileId_t> ids;
-    setenv("BRIX_STEAM_ACCOUNT", std::to_string(account).c_str(), 1);
-    setenv("SteamAppId", std::to_string(app).c_str(), 1);
+    EnvironmentVariable::Set("BRIX_STEAM_ACCOUNT", std::to_string(account));
+    EnvironmentVariable::Set("SteamAppId", std::to_string(app));
     EXPECT_TRUE(SteamAPI_Init());
     for (const ItemToPublish& item : items) {
         AnswerCatcher<CreateItemResult_t> created;
@@ -62,8 +63,8 @@ std::vector<PublishedFileId_t> OnlineTestSession::Publish(AccountID_t account, A
         ids.push_back(published ? created.record.m_nPublishedFileId : 0);
     }
     SteamAPI_Shutdown();
-    unsetenv("BRIX_STEAM_ACCOUNT");
-    setenv("SteamAppId", std::to_string(kApp).c_str(), 1);
+    EnvironmentVariable::Unset("BRIX_STEAM_ACCOUNT");
+    EnvironmentVariable::Set("SteamAppId", std::to_string(kApp));
     return ids;
 }
 

@@ -79,10 +79,11 @@ TEST_F(TwoProcessLobbyTest, ListsJoinsChatsAndSeesTheGameStart) {
     ASSERT_TRUE(m_peer->WaitUntilStopped()) << m_peer->GetOutput();
     m_peer->Resume();
     EXPECT_EQ(m_peer->Wait(), 0);
-    EXPECT_NE(m_peer->GetOutput().find("LOBBY CHAT: start the game\n"), std::string::npos) << m_peer->GetOutput();
+    // The peer's lines end in "\r\n" on Windows, where its standard output is in text mode.
+    EXPECT_NE(m_peer->GetOutput().find("LOBBY CHAT: start the game"), std::string::npos) << m_peer->GetOutput();
     EXPECT_NE(m_peer->GetOutput().find("GAME STARTING"), std::string::npos);
     EXPECT_EQ(CountInLog("LOBBY CHAT: start the game\n"), 1u);
-    EXPECT_NE(m_peer->GetOutput().find("OnLobbyChatUpdate callback hit\n"), std::string::npos);
+    EXPECT_NE(m_peer->GetOutput().find("OnLobbyChatUpdate callback hit"), std::string::npos);
     EXPECT_EQ(LogText().find("Warning"), std::string::npos) << LogText();
 }
 

@@ -124,8 +124,10 @@ void ChildProcess::Start(const std::vector<std::string>& command, const Variable
     std::wstring line = CommandLine(command);
     std::wstring environment = ChildEnvironment(variables);
     PROCESS_INFORMATION started{};
-    if (CreateProcessW(WideFromUtf8(command[0]).c_str(), line.data(), nullptr, nullptr, TRUE,
-                       CREATE_UNICODE_ENVIRONMENT, environment.data(), nullptr, &startup, &started)) {
+    // With no module name the system takes the first word of the line and looks for it beside this
+    // process's executable first, so a program of the build can be named by its file name alone.
+    if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT, environment.data(),
+                       nullptr, &startup, &started)) {
         CloseHandle(started.hThread);
         m_handles->process = started.hProcess;
         m_handles->id = started.dwProcessId;

@@ -1,0 +1,7 @@
+#include "tests/support/StopUntilResumed.h"
+
+#include <csignal>
+
+void StopUntilResumed() {
+    std::raise(SIGSTOP);
+}
