@@ -1,11 +1,10 @@
 #include "bench/ProgramBenchmarkSystem.h"
 
-#include "platform/os/windows/WideText.h"
-
 #include <wx/dataview.h>
 
-#include <psapi.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <psapi.h>
 
 namespace {
 double Seconds(const FILETIME& time) {
