@@ -88,6 +88,20 @@ program_path() {
   fi
 }
 
+# The wine server of the prefix (whose work for the program, done in the kernel on Windows, is
+# not in the program's own figure): the one whose folder is named for the prefix's device and
+# inode. Empty when there is none.
+wine_server_pid() {
+  local folder pid
+  folder=$(printf 'server-%x-%x' $(stat -c '%d %i' "$WINEPREFIX"))
+  for pid in $(pgrep -x 'wineserver(64)?'); do
+    if [[ "$(readlink "/proc/$pid/cwd")" == */"$folder" ]]; then
+      echo "$pid"
+      return
+    fi
+  done
+}
+
 # Asks a window program to end as its system does: SIGTERM, or under Wine its windows closed
 # (the prefix's own wine server sees only this benchmark's processes).
 #   ask_to_end <pid> <command...>
@@ -136,11 +150,14 @@ watch_idle() {
   [[ -n "$pid" ]] || { echo "$label did not start" >&2; return 1; }
   # Start-up (timed by the startup part) is long over after this.
   sleep 5
-  local hz ticks0 wake0 start ticks1 wake1 end
+  local hz ticks0 wake0 start ticks1 wake1 end server="" server0=0 server1=0
   hz=$(getconf CLK_TCK)
+  [[ -z "$windows" ]] || server=$(wine_server_pid)
+  [[ -z "$server" ]] || server0=$(cpu_ticks "$server")
   ticks0=$(cpu_ticks "$pid"); wake0=$(wakeups "$pid"); start=$(date +%s.%N)
   sleep 10
   ticks1=$(cpu_ticks "$pid"); wake1=$(wakeups "$pid"); end=$(date +%s.%N)
+  [[ -z "$server" ]] || server1=$(cpu_ticks "$server")
   ask_to_end "$pid" "$@"
   wait "$time_pid" || true
   if ! grep -q 'Exit status: 0' "$scratch/time.txt" || [[ -s "$scratch/output.txt" ]]; then
@@ -152,6 +169,10 @@ watch_idle() {
   wall=$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')
   figure "$label: idle processor use" \
     "$(awk -v t="$((ticks1 - ticks0))" -v hz="$hz" -v w="$wall" 'BEGIN { print 100 * t / hz / w }')" "% of one core"
+  if [[ -n "$server" ]]; then
+    figure "$label: wine server processor use" \
+      "$(awk -v t="$((server1 - server0))" -v hz="$hz" -v w="$wall" 'BEGIN { print 100 * t / hz / w }')" "% of one core"
+  fi
   figure "$label: main-thread wake-ups per second" \
     "$(awk -v n="$((wake1 - wake0))" -v w="$wall" 'BEGIN { print n / w }')" "/s"
   figure "$label: peak memory (time -v max RSS)" \
