@@ -196,11 +196,17 @@ run_program_idle() {
   scratch=""
 }
 
+# A run that showed a message box or met an assertion (told above, on standard error) still gives
+# its figures; the other runs go on.
+unclean() {
+  echo "# the $1 run was not clean (see above)" | tee -a "$results"
+}
+
 echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg) ($(nproc) processors)${windows:+; Windows build under $("$wine" --version)}"
 for run in $(seq "$runs"); do
   if [[ -z "$only" || "$only" == startup ]]; then
     echo "== startup, run $run"
-    "${bench[@]}" startup "$items" | tee -a "$results"
+    "${bench[@]}" startup "$items" | tee -a "$results" || unclean startup
   fi
   if [[ -z "$only" || "$only" == program ]]; then
     echo "== executable, run $run"
@@ -208,7 +214,7 @@ for run in $(seq "$runs"); do
   fi
   if [[ -z "$only" || "$only" == publish ]]; then
     echo "== publish, run $run"
-    "${bench[@]}" publish "$map_mb" "$items" | tee -a "$results"
+    "${bench[@]}" publish "$map_mb" "$items" | tee -a "$results" || unclean publish
   fi
 done
 
