@@ -2,17 +2,17 @@
 // nothing of the engine or the uploader: the toolkit started as the program's entry point starts
 // it, one frame with a list of 101 text rows (a "Create New" row and 100 items, as the program
 // lists a local Workshop of 100 items) in the same kind of control, shown, then idle in the
-// toolkit's own event loop until SIGTERM or SIGINT ends it. scripts/bench-program.sh
-// runs it exactly as it runs the program's executable and prints the two peaks and their ratio.
+// toolkit's own event loop until it is asked to end (BareFrameSystem: on Linux SIGTERM or SIGINT,
+// on Windows its window closed). scripts/bench-program.sh runs it exactly as it runs the program's
+// executable and prints the two peaks and their ratio.
 //   bench_bare_frame [rows]
+#include "bench/BareFrameSystem.h"
+
 #include <wx/app.h>
 #include <wx/dataview.h>
 #include <wx/frame.h>
 #include <wx/init.h>
 
-#include <glib-unix.h>
-
-#include <csignal>
 #include <cstdlib>
 
 namespace {
@@ -31,16 +31,8 @@ public:
             list->AppendItem(values);
         }
         frame->Show();
-        for (int signal : {SIGTERM, SIGINT})
-            g_unix_signal_add(signal, &BareFrameApp::OnQuitSignal, nullptr);
+        EndLoopOnQuitRequest();
         return true;
-    }
-
-private:
-    // Ends the event loop; the toolkit's clean-up destroys the frame.
-    static gboolean OnQuitSignal(gpointer) {
-        wxTheApp->ExitMainLoop();
-        return G_SOURCE_CONTINUE;
     }
 };
 }  // namespace
@@ -48,7 +40,6 @@ private:
 wxIMPLEMENT_APP_NO_MAIN(BareFrameApp);
 
 int main(int argc, char** argv) {
-    // As the program's entry point: no OpenGL probe when the display opens.
-    setenv("GDK_GL", "disable", 0);
+    PrepareBareFrameEnvironment();
     return wxEntry(argc, argv);
 }

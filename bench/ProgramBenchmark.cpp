@@ -17,11 +17,14 @@
 //   bench_program prepare <folder> [items]
 //       only the environment (folder/publisher with xrc and def, folder/steam-data seeded,
 //       folder/tmp), for timing the program's own executable
-// Needs an X display. The repository is found through TESSEL_SOURCE_DIR, else the working
+// Needs a display (on Linux an X display). The same program builds for Windows; what it reads
+// from the system is in ProgramBenchmarkSystem (the peak memory there is the peak working set).
+// The repository is found through TESSEL_SOURCE_DIR, else the working
 // directory. Temporary files live under $TMPDIR (else /tmp) and are removed at the end.
 #include "app/EngineLifetime.h"
 #include "app/MainLoop.h"
 #include "app/Timer.h"
+#include "bench/ProgramBenchmarkSystem.h"
 #include "engine/steam/OnlineServiceSteam.h"
 #include "engine/steam/SteamWorkshop.h"
 #include "engine/steam/SteamWorkshopItem.h"
@@ -34,16 +37,14 @@
 #include "uploader/window/WxWorkshopUploaderFrame.h"
 #include "wx/EditorToolRegistry.h"
 
-#include <gtk/gtk.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/debug.h>
 #include <wx/gauge.h>
 #include <wx/image.h>
 #include <wx/init.h>
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -52,9 +53,12 @@
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+// On Windows the toolkit's headers bring in the Win32 ones, which name MessageBox as a macro.
+#undef MessageBox
 
 namespace {
 namespace fs = std::filesystem;
@@ -77,48 +81,18 @@ double Milliseconds(double seconds) {
     return seconds * 1000;
 }
 
-// Processor time (user + system) in seconds: of this process with all its threads, or of its
-// finished child processes.
-double ProcessCpuSeconds(int who = RUSAGE_SELF) {
-    rusage usage{};
-    getrusage(who, &usage);
-    auto seconds = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-// A "Vm..." line of /proc/self/status in KiB.
-long StatusKib(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field + ":", 0) == 0)
-            return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
-    return -1;
-}
-
-// Seconds from the kernel's start of this process to now (10 ms resolution): the loading of the
-// program and its libraries before main.
-double SecondsSinceProcessStart() {
-    std::ifstream statFile("/proc/self/stat");
-    std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
-    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-    std::string field;
-    // After the name: state is field 3, starttime is field 22.
-    for (int index = 3; index <= 22 && fields >> field; ++index) {
-    }
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    double started = std::strtod(field.c_str(), nullptr) / static_cast<double>(sysconf(_SC_CLK_TCK));
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - started;
-}
-
+// The system's load average, where it keeps one in /proc (also under Wine, whose drive Z: is the
+// Linux file system and which starts the program there).
 std::string LoadAverage() {
     std::ifstream file("/proc/loadavg");
     std::string one, five, fifteen;
-    file >> one >> five >> fifteen;
+    if (!(file >> one >> five >> fifteen))
+        return "not known";
     return one + " " + five + " " + fifteen;
+}
+
+unsigned ProcessorCount() {
+    return std::thread::hardware_concurrency();
 }
 
 void Report(const std::string& name, double value, const std::string& unit) {
@@ -229,6 +203,17 @@ void SavePictureMidUpload(wxWindow& frame, const char* path, bool& saved) {
     s_lastTick = Clock::now();
 }
 
+// The toolkit's assertions, as the entry point takes them: never a modal box. Each is written to
+// standard error, so that a run with any is seen to be unclean.
+int s_toolkitAssertions = 0;
+
+void ReportToolkitAssertion(const wxString& file, int line, const wxString&, const wxString& condition,
+                            const wxString& message) {
+    ++s_toolkitAssertions;
+    std::fprintf(stderr, "toolkit assertion at %s:%d: %s: %s\n", file.utf8_string().c_str(), line,
+                 condition.utf8_string().c_str(), message.utf8_string().c_str());
+}
+
 // The program as the entry point starts it; message boxes are recorded, never shown.
 class ProgramRun {
 public:
@@ -236,10 +221,10 @@ public:
         static char name[] = "brix-workshop-uploader";
         static char* argv[] = {name, nullptr};
         int argc = 1;
-        // As the entry point: no OpenGL probe when the display opens.
-        setenv("GDK_GL", "disable", 0);
+        PrepareToolkitEnvironment();
         if (!wxEntryStart(argc, argv))
             Fail("the toolkit did not start (no display?)");
+        wxSetAssertHandler(ReportToolkitAssertion);
         StartUp();
         // After start-up, which installs the toolkit's own message boxes.
         m_messageBoxes.emplace();
@@ -257,7 +242,8 @@ public:
     ProgramRun& operator=(const ProgramRun&) = delete;
 
     WxWorkshopUploaderFrame& Frame() const { return *m_frame; }
-    size_t MessageBoxCount() const { return m_messageBoxes->GetRequests().size(); }
+    // A clean run shows no message box and meets no toolkit assertion.
+    bool WasClean() const { return m_messageBoxes->GetRequests().empty() && s_toolkitAssertions == 0; }
     std::string LastMessageBox() const {
         const auto& boxes = m_messageBoxes->GetRequests();
         return boxes.empty() ? "no message box" : "message box \"" + boxes.back().caption + "\": " + boxes.back().text;
@@ -282,11 +268,9 @@ struct ListProbe {
         return filled.has_value();
     }
 
-    static gboolean OnDraw(GtkWidget*, cairo_t*, gpointer data) {
-        auto* probe = static_cast<ListProbe*>(data);
-        if (!probe->drawnFilled && probe->IsFilled())
-            probe->drawnFilled = Clock::now();
-        return FALSE;
+    void OnDraw() {
+        if (!drawnFilled && IsFilled())
+            drawnFilled = Clock::now();
     }
 };
 
@@ -303,16 +287,17 @@ int RunStartup(int items) {
     const UploaderWindowControls controls(&program.Frame());
     wxDataViewCtrl* list = controls.m_workshopItemList;
     ListProbe probe{&controls, static_cast<unsigned>(items) + 1, std::nullopt, std::nullopt};
-    gulong drawHandler = g_signal_connect_after(list->GetHandle(), "draw", G_CALLBACK(&ListProbe::OnDraw), &probe);
-    RunUntil(
-        [&] {
-            probe.IsFilled();
-            return probe.drawnFilled.has_value();
-        },
-        "the item list to be filled and drawn");
-    g_signal_handler_disconnect(list->GetHandle(), drawHandler);
+    {
+        const ListDrawWatch drawWatch(list, [&probe] { probe.OnDraw(); });
+        RunUntil(
+            [&] {
+                probe.IsFilled();
+                return probe.drawnFilled.has_value();
+            },
+            "the item list to be filled and drawn");
+    }
     const double cpuToShown = ProcessCpuSeconds() - cpuAtStart;
-    const long peakAfterStart = StatusKib("VmHWM");
+    const long peakAfterStart = PeakMemoryKib();
 
     auto settleEnd = Clock::now() + std::chrono::duration<double>(kSettleSeconds);
     RunUntil([&] { return Clock::now() >= settleEnd; }, "the window to settle");
@@ -331,15 +316,16 @@ int RunStartup(int items) {
     const double idleCpu = ProcessCpuSeconds() - cpuBefore;
     const int32_t engineTicks = g_tickCount - engineTicksBefore;
 
-    std::printf("# program start-up and idle: %d published items, load average %s, %ld processors\n", items,
-                LoadAverage().c_str(), sysconf(_SC_NPROCESSORS_ONLN));
-    Report("process start to main (libraries loaded)", Milliseconds(beforeMain), "ms (10 ms resolution)");
+    std::printf("# program start-up and idle: %d published items, load average %s, %u processors\n", items,
+                LoadAverage().c_str(), ProcessorCount());
+    Report("process start to main (libraries loaded)", Milliseconds(beforeMain), "ms (Linux: 10 ms resolution)");
     Report("toolkit start + StartUp", Milliseconds(SecondsBetween(start, startedUp)), "ms");
     Report("start to item list filled", Milliseconds(SecondsBetween(start, *probe.filled)), "ms (+0..8 ms)");
     Report("start to filled list drawn (window shown)", Milliseconds(SecondsBetween(start, *probe.drawnFilled)), "ms");
     Report("  processor time in it", Milliseconds(cpuToShown), "ms");
     Report("list rows", static_cast<double>(controls.ListRowCount()), "");
-    Report("peak memory (VmHWM) when shown", static_cast<double>(peakAfterStart) / 1024, "MiB");
+    Report("peak memory (VmHWM) when shown", static_cast<double>(peakAfterStart) / 1024,
+           "MiB (Windows: peak working set)");
     Report("idle wall time", idleWall, "s");
     Report("idle processor time", Milliseconds(idleCpu), "ms");
     Report("idle processor use", 100 * idleCpu / idleWall, "% of one core");
@@ -348,8 +334,9 @@ int RunStartup(int items) {
     Report("loop iterations per second", static_cast<double>(iterations) / idleWall, "/s");
     Report("idle processor time per loop tick", loopTicks > 0 ? 1e6 * idleCpu / static_cast<double>(loopTicks) : 0,
            "us");
-    Report("peak memory (VmHWM) at end", static_cast<double>(StatusKib("VmHWM")) / 1024, "MiB");
-    return program.MessageBoxCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    Report("peak memory (VmHWM) at end", static_cast<double>(PeakMemoryKib()) / 1024,
+           "MiB (Windows: peak working set)");
+    return program.WasClean() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 // A file of `bytes` pseudo-random bytes (so no layer can shortcut zeros or repeats).
@@ -367,12 +354,10 @@ void WritePreviewPicture(const fs::path& path) {
 }
 
 void WriteRandomFile(const fs::path& path, uint64_t bytes) {
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        Fail("cannot write " + path.string());
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
     std::vector<uint64_t> block(1 << 17);
     uint64_t state = 0x9E3779B97F4A7C15ull;
-    for (uint64_t written = 0; written < bytes;) {
+    for (uint64_t written = 0; written < bytes && file;) {
         for (uint64_t& word : block) {
             state ^= state << 13;
             state ^= state >> 7;
@@ -380,20 +365,11 @@ void WriteRandomFile(const fs::path& path, uint64_t bytes) {
             word = state;
         }
         size_t size = static_cast<size_t>(std::min<uint64_t>(bytes - written, block.size() * sizeof(uint64_t)));
-        if (write(fd, block.data(), size) != static_cast<ssize_t>(size))
-            Fail("cannot write " + path.string());
+        file.write(reinterpret_cast<const char*>(block.data()), static_cast<std::streamsize>(size));
         written += size;
     }
-    close(fd);
-}
-
-// Writes every dirty page of the file system to disk, so each timed copy starts alike.
-void SyncFileSystem(const fs::path& onIt) {
-    int fd = open(onIt.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        syncfs(fd);
-        close(fd);
-    }
+    if (!file.flush())
+        Fail("cannot write " + path.string());
 }
 
 struct CpTiming {
@@ -406,14 +382,11 @@ struct CpTiming {
 // blocks that the previous phase freed, so none of them pays alone for fresh ones.
 CpTiming TimeCpTwice(const fs::path& map, const fs::path& root) {
     SyncFileSystem(root);
-    const double cpuBefore = ProcessCpuSeconds(RUSAGE_CHILDREN);
     const Clock::time_point start = Clock::now();
-    for (const char* name : {"cp-first", "cp-second"}) {
-        std::string command = "cp '" + map.string() + "' '" + (root / name).string() + "'";
-        if (std::system(command.c_str()) != 0)
-            Fail("failed: " + command);
-    }
-    CpTiming timing{SecondsBetween(start, Clock::now()), ProcessCpuSeconds(RUSAGE_CHILDREN) - cpuBefore};
+    const double cpu = CopyTwiceWithSystemTool(map, root / "cp-first", root / "cp-second");
+    if (cpu < 0)
+        Fail("could not copy " + map.string());
+    CpTiming timing{SecondsBetween(start, Clock::now()), cpu};
     fs::remove(root / "cp-first");
     fs::remove(root / "cp-second");
     SyncFileSystem(root);
@@ -509,8 +482,8 @@ int RunPublish(int mebibytes, int items) {
 
     const double uploadSeconds = SecondsBetween(click, shown);
     const double cpMean = (cpBefore.wall + cpAfter.wall) / 2;
-    std::printf("# publish through the window: %d MiB map, %d items listed before, load average %s, %ld processors\n",
-                mebibytes, items, LoadAverage().c_str(), sysconf(_SC_NPROCESSORS_ONLN));
+    std::printf("# publish through the window: %d MiB map, %d items listed before, load average %s, %u processors\n",
+                mebibytes, items, LoadAverage().c_str(), ProcessorCount());
     Report("cp twice, before the upload", Milliseconds(cpBefore.wall), "ms");
     Report("  processor time of cp before", Milliseconds(cpBefore.cpu), "ms");
     Report("cp twice, after the upload", Milliseconds(cpAfter.wall), "ms");
@@ -531,8 +504,8 @@ int RunPublish(int mebibytes, int items) {
     if (picturePath != nullptr)
         std::printf("# %s %s\n", pictureSaved ? "saved the window mid-upload as" : "no picture saved in", picturePath);
     Report("ratio upload / cp twice (mean of both)", uploadSeconds / cpMean, "x (goal: at most 1.3)");
-    Report("peak memory (VmHWM)", static_cast<double>(StatusKib("VmHWM")) / 1024, "MiB");
-    return program.MessageBoxCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    Report("peak memory (VmHWM)", static_cast<double>(PeakMemoryKib()) / 1024, "MiB (Windows: peak working set)");
+    return program.WasClean() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 int RunPrepare(const fs::path& folder, int items) {

@@ -10,34 +10,108 @@
 # Each is repeated; the summary gives the median and the range of every figure.
 #
 #   scripts/bench-program.sh [runs]            (default 3 runs)
-# Environment: BENCH_BUILD_DIR (default build/release), BENCH_ITEMS (published items seeded, 100),
-# BENCH_MAP_MB (map size in MiB, 300), BENCH_ONLY (startup, program or publish: that part alone).
+#   BENCH_WINDOWS=1 scripts/bench-program.sh [runs]
+#       the same for the Windows build (scripts/build-windows.sh, build/windows) under Wine: the
+#       Windows process is a Linux process there, watched and timed the same way; a window program
+#       is asked to end by closing its windows (taskkill) instead of SIGTERM. The prefix is
+#       $WINEPREFIX, else one made in the build folder; a wine server is kept running meanwhile,
+#       so that no run pays for starting one. "cp twice" is then CopyFileW twice.
+# Environment: BENCH_BUILD_DIR (default build/release, or build/windows), BENCH_ITEMS (published
+# items seeded, 100), BENCH_MAP_MB (map size in MiB, 300), BENCH_ONLY (startup, program or publish:
+# that part alone).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs=${1:-3}
-build=${BENCH_BUILD_DIR:-build/release}
+windows=${BENCH_WINDOWS:-}
+if [[ -n "$windows" ]]; then
+  build=${BENCH_BUILD_DIR:-build/windows}
+else
+  build=${BENCH_BUILD_DIR:-build/release}
+fi
 items=${BENCH_ITEMS:-100}
 map_mb=${BENCH_MAP_MB:-300}
 only=${BENCH_ONLY:-}
 
 if [[ -z "${BENCH_PROGRAM_INNER:-}" ]]; then
-  source scripts/release-options.sh
-  scripts/build.sh "$build" "${release_options[@]}" -DTESSEL_BENCH=ON --target bench_program bench_bare_frame brix-workshop-uploader
+  targets=(--target bench_program bench_bare_frame brix-workshop-uploader)
+  if [[ -n "$windows" ]]; then
+    scripts/build-windows.sh "$build" -DTESSEL_BENCH=ON "${targets[@]}"
+  else
+    source scripts/release-options.sh
+    scripts/build.sh "$build" "${release_options[@]}" -DTESSEL_BENCH=ON "${targets[@]}"
+  fi
   BENCH_PROGRAM_INNER=1 exec scripts/with-display.sh "$0" "$@"
 fi
 
-export TESSEL_SOURCE_DIR=$PWD
-bench=$PWD/$build/app/bench_program
-program=$PWD/$build/app/brix-workshop-uploader
-bare=$PWD/$build/app/bench_bare_frame
 results=$(mktemp "${TMPDIR:-/tmp}/bench-program-results-XXXXXX")
 scratch=""
+wine_server_kept=""
 cleanup() {
   rm -f "$results"
   [[ -z "$scratch" ]] || rm -rf "$scratch"
+  [[ -z "$wine_server_kept" ]] || wineserver -k || true
 }
 trap cleanup EXIT
+
+if [[ -n "$windows" ]]; then
+  export WINEPREFIX=${WINEPREFIX:-$PWD/$build/wine-prefix} WINEDEBUG=-all
+  # No debugger: a crash ends the run at once instead of waiting on the debugger's box.
+  export WINEDLLOVERRIDES="winedbg.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
+  if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
+    wineboot --init >/dev/null 2>&1
+    # The prefix's registry is written when its wine server ends.
+    wineserver -w
+  fi
+  # Kept running until the end (and then stopped) unless one runs already: that one stays.
+  if wineserver -p 2>/dev/null; then
+    wine_server_kept=1
+  fi
+  wine=$(command -v wine64 || command -v wine)
+  export TESSEL_SOURCE_DIR=$(winepath -w "$PWD" | tr -d '\r')
+  bench=("$wine" "$PWD/$build/app/bench_program.exe")
+  program=("$wine" "$PWD/$build/app/brix-workshop-uploader.exe")
+  bare=("$wine" "$PWD/$build/app/bench_bare_frame.exe")
+else
+  export TESSEL_SOURCE_DIR=$PWD
+  bench=("$PWD/$build/app/bench_program")
+  program=("$PWD/$build/app/brix-workshop-uploader")
+  bare=("$PWD/$build/app/bench_bare_frame")
+fi
+
+# A path as the benchmarked programs take it (under Wine: a Windows path on drive Z:).
+program_path() {
+  if [[ -n "$windows" ]]; then
+    winepath -w "$1" | tr -d '\r'
+  else
+    echo "$1"
+  fi
+}
+
+# The wine server of the prefix (whose work for the program, done in the kernel on Windows, is
+# not in the program's own figure): the one whose folder is named for the prefix's device and
+# inode. Empty when there is none.
+wine_server_pid() {
+  local folder pid
+  folder=$(printf 'server-%x-%x' $(stat -c '%d %i' "$WINEPREFIX"))
+  for pid in $(pgrep -x 'wineserver(64)?'); do
+    if [[ "$(readlink "/proc/$pid/cwd")" == */"$folder" ]]; then
+      echo "$pid"
+      return
+    fi
+  done
+}
+
+# Asks a window program to end as its system does: SIGTERM, or under Wine its windows closed
+# (the prefix's own wine server sees only this benchmark's processes).
+#   ask_to_end <pid> <command...>
+ask_to_end() {
+  if [[ -n "$windows" ]]; then
+    "$wine" taskkill /im "$(basename "$3")" >/dev/null 2>&1 || kill -TERM "$1"
+  else
+    kill -TERM "$1"
+  fi
+}
 
 # Prints a figure line in the layout bench_program uses, and keeps it for the summary.
 figure() {
@@ -58,11 +132,12 @@ wakeups() {
 # to quit; prints its figures under the label. A clean run exits with 0 and prints nothing.
 #   watch_idle <label> <folder to run in> <command...>
 watch_idle() {
-  local label=$1 folder=$2
+  local label=$1 folder=$2 data
   shift 2
+  data=$(program_path "$scratch/steam-data")
   (
     cd "$folder"
-    TMPDIR=$scratch/tmp BRIX_STEAM_DATA_DIR=$scratch/steam-data \
+    TMPDIR=$scratch/tmp BRIX_STEAM_DATA_DIR=$data \
       exec /usr/bin/time -v -o "$scratch/time.txt" "$@" >"$scratch/output.txt" 2>&1
   ) &
   local time_pid=$!
@@ -75,12 +150,15 @@ watch_idle() {
   [[ -n "$pid" ]] || { echo "$label did not start" >&2; return 1; }
   # Start-up (timed by the startup part) is long over after this.
   sleep 5
-  local hz ticks0 wake0 start ticks1 wake1 end
+  local hz ticks0 wake0 start ticks1 wake1 end server="" server0=0 server1=0
   hz=$(getconf CLK_TCK)
+  [[ -z "$windows" ]] || server=$(wine_server_pid)
+  [[ -z "$server" ]] || server0=$(cpu_ticks "$server")
   ticks0=$(cpu_ticks "$pid"); wake0=$(wakeups "$pid"); start=$(date +%s.%N)
   sleep 10
   ticks1=$(cpu_ticks "$pid"); wake1=$(wakeups "$pid"); end=$(date +%s.%N)
-  kill -TERM "$pid"
+  [[ -z "$server" ]] || server1=$(cpu_ticks "$server")
+  ask_to_end "$pid" "$@"
   wait "$time_pid" || true
   if ! grep -q 'Exit status: 0' "$scratch/time.txt" || [[ -s "$scratch/output.txt" ]]; then
     echo "$label did not run cleanly:" >&2
@@ -91,6 +169,10 @@ watch_idle() {
   wall=$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')
   figure "$label: idle processor use" \
     "$(awk -v t="$((ticks1 - ticks0))" -v hz="$hz" -v w="$wall" 'BEGIN { print 100 * t / hz / w }')" "% of one core"
+  if [[ -n "$server" ]]; then
+    figure "$label: wine server processor use" \
+      "$(awk -v t="$((server1 - server0))" -v hz="$hz" -v w="$wall" 'BEGIN { print 100 * t / hz / w }')" "% of one core"
+  fi
   figure "$label: main-thread wake-ups per second" \
     "$(awk -v n="$((wake1 - wake0))" -v w="$wall" 'BEGIN { print n / w }')" "/s"
   figure "$label: peak memory (time -v max RSS)" \
@@ -102,11 +184,11 @@ watch_idle() {
 # toolkit's own cost. Prints both peaks and their ratio.
 run_program_idle() {
   scratch=$(mktemp -d "${TMPDIR:-/tmp}/bench-program-real-XXXXXX")
-  "$bench" prepare "$scratch" "$items" >/dev/null
-  watch_idle executable "$scratch/publisher" "$program"
+  "${bench[@]}" prepare "$(program_path "$scratch")" "$items" >/dev/null
+  watch_idle executable "$scratch/publisher" "${program[@]}"
   local program_peak bare_peak
   program_peak=$(tail -n 1 "$results" | awk '{ print $(NF - 1) }')
-  watch_idle "bare frame" "$scratch/tmp" "$bare" "$((items + 1))"
+  watch_idle "bare frame" "$scratch/tmp" "${bare[@]}" "$((items + 1))"
   bare_peak=$(tail -n 1 "$results" | awk '{ print $(NF - 1) }')
   figure "peak memory: executable / bare frame" "$(awk -v a="$program_peak" -v b="$bare_peak" 'BEGIN { print 100 * a / b }')" \
     "% (goal: at most 130)"
@@ -114,11 +196,17 @@ run_program_idle() {
   scratch=""
 }
 
-echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg) ($(nproc) processors)"
+# A run that showed a message box or met an assertion (told above, on standard error) still gives
+# its figures; the other runs go on.
+unclean() {
+  echo "# the $1 run was not clean (see above)" | tee -a "$results"
+}
+
+echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg) ($(nproc) processors)${windows:+; Windows build under $("$wine" --version)}"
 for run in $(seq "$runs"); do
   if [[ -z "$only" || "$only" == startup ]]; then
     echo "== startup, run $run"
-    "$bench" startup "$items" | tee -a "$results"
+    "${bench[@]}" startup "$items" | tee -a "$results" || unclean startup
   fi
   if [[ -z "$only" || "$only" == program ]]; then
     echo "== executable, run $run"
@@ -126,7 +214,7 @@ for run in $(seq "$runs"); do
   fi
   if [[ -z "$only" || "$only" == publish ]]; then
     echo "== publish, run $run"
-    "$bench" publish "$map_mb" "$items" | tee -a "$results"
+    "${bench[@]}" publish "$map_mb" "$items" | tee -a "$results" || unclean publish
   fi
 done
 

@@ -116,10 +116,15 @@ bool WorkshopSandbox::PrepareProgram() {
     }
     const fs::path publisher = m_root + "/publisher";
     // A kept sandbox readied before (by an earlier run of the program) has its links already.
+    // Where no link can be made (Wine makes none), the folder is copied: both are small.
     const auto link = [&](const char* name) {
         std::error_code noLink;
-        if (fs::read_symlink(publisher / name, noLink) != source / name)
-            fs::create_directory_symlink(source / name, publisher / name, error);
+        if (fs::read_symlink(publisher / name, noLink) == source / name)
+            return;
+        fs::create_directory_symlink(source / name, publisher / name, noLink);
+        if (noLink)
+            fs::copy(source / name, publisher / name,
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
     };
     link("xrc");
     if (!error) {
