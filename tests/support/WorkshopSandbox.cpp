@@ -118,8 +118,15 @@ bool WorkshopSandbox::PrepareProgram() {
     // A kept sandbox readied before (by an earlier run of the program) has its links already.
     const auto link = [&](const char* name) {
         std::error_code noLink;
-        if (fs::read_symlink(publisher / name, noLink) != source / name)
-            fs::create_directory_symlink(source / name, publisher / name, error);
+        if (fs::read_symlink(publisher / name, noLink) == source / name)
+            return;
+        fs::create_directory_symlink(source / name, publisher / name, error);
+        // Where the system makes no link (Wine makes none), a copy stands in.
+        if (error) {
+            error.clear();
+            fs::copy(source / name, publisher / name,
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+        }
     };
     link("xrc");
     if (!error) {
