@@ -82,6 +82,6 @@ protected:
 }  // namespace
 
 TEST_F(ProgramWithoutLayoutsTest, EndsWithAMessageWhenTheWindowCannotBeLoaded) {
-    std::filesystem::remove("xrc");
+    std::filesystem::remove_all("xrc");  // a link to the layouts, or their copy where no link can be made
     EXPECT_EXIT(StartProgram(), ::testing::ExitedWithCode(EXIT_FAILURE), "");
 }
