@@ -22,9 +22,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-// On Windows the toolkit's headers bring in the Win32 ones, which name MessageBox as a macro.
-#undef MessageBox
-
 void RequestQuit() {
     g_quitRequested = true;
 }

@@ -27,6 +27,8 @@
 #include <windows.h>
 // windows.h names MessageBox as a macro; the program's MessageBox is the class below.
 #undef MessageBox
+#include <fcntl.h>
+#include <io.h>
 #include <shellapi.h>
 
 #include "platform/os/windows/WideText.h"
@@ -64,17 +66,27 @@ bool IsMissing(DWORD stream) {
     return handle == nullptr || handle == INVALID_HANDLE_VALUE;
 }
 
+// The streams pass the program's bytes as they are: lines end in "\n", as on every system, so a
+// script reads the same output (and the same JSON) wherever it runs.
+void WriteStreamsByteForByte() {
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+}
+
 void ConnectStandardStreams() {
     const bool missingOutput = IsMissing(STD_OUTPUT_HANDLE);
     const bool missingError = IsMissing(STD_ERROR_HANDLE);
-    if (!missingOutput && !missingError)
+    if (!missingOutput && !missingError) {
+        WriteStreamsByteForByte();
         return;
+    }
     if (!AttachConsole(ATTACH_PARENT_PROCESS))
         return;
     if (missingOutput)
         std::freopen("CONOUT$", "w", stdout);
     if (missingError)
         std::freopen("CONOUT$", "w", stderr);
+    WriteStreamsByteForByte();
     g_consoleCodePage = GetConsoleOutputCP();
     SetConsoleOutputCP(CP_UTF8);
     std::atexit([] { SetConsoleOutputCP(g_consoleCodePage); });

@@ -10,10 +10,17 @@
 // can run the program unattended and read what it would have told the user.
 #pragma once
 
-// The Win32 headers name MessageBox as a macro (for MessageBoxW): a file that included them
-// before this one gets the class by its own name. One that includes them after this one (the
-// toolkit's headers do on Windows) undefines it again itself.
+// The Win32 headers name MessageBox as a macro (for MessageBoxW), and the toolkit's headers take
+// them in on Windows. Taken in here first (without the min and max macros, as the toolkit takes
+// them) and the macro undefined, no header included later can bring it back: the class keeps its
+// name whatever the order of the includes.
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
 #undef MessageBox
+#endif
 
 #include <atomic>
 #include <functional>

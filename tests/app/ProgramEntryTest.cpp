@@ -1,6 +1,7 @@
 // The program's entry, run as its own executable: what decides between the window and the
 // command line, and a window that finds no display to open.
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ProgramCommand.h"
 #include "tests/support/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
@@ -17,22 +18,19 @@ struct Outcome {
 };
 
 // Runs the program in a scratch working directory, with no display in its environment (then
-// DISPLAY set to `display` when one is given) and message boxes written to standard error.
-// Returns its exit status and what it wrote to standard error.
+// DISPLAY set to `display` when one is given, which only a POSIX system has) and message boxes
+// written to standard error. Returns its exit status and what it wrote.
 Outcome RunUploader(const std::vector<std::string>& arguments, const std::string& display = "") {
     ScratchDirectory directory{ScratchDirectory::Enter::Yes};
-    std::vector<std::string> command = {"/bin/sh", "-c",
-                                        "unset DISPLAY WAYLAND_DISPLAY\n"
-                                        "[ -n \"$UPLOADER_DISPLAY\" ] && export DISPLAY=\"$UPLOADER_DISPLAY\"\n"
-                                        "exec \"$@\" 2>&1 >/dev/null",
-                                        "sh", TESSEL_UPLOADER_PATH};
+    std::vector<std::string> command = display.empty()
+                                           ? ProgramCommand(TESSEL_UPLOADER_PATH)
+                                           : std::vector<std::string>{"/usr/bin/env", "-u", "WAYLAND_DISPLAY",
+                                                                      "DISPLAY=" + display, TESSEL_UPLOADER_PATH};
     command.insert(command.end(), arguments.begin(), arguments.end());
     // A Steam client that is not set up: a window that does start ends at once with its box.
-    const ChildProcess::Variables variables = {{"UPLOADER_DISPLAY", display},
-                                               {"TESSEL_UNATTENDED", "1"},
-                                               {"BRIX_STEAM_DATA_DIR", directory.Path("no-client")},
-                                               {"SteamAppId", "480"}};
-    ChildProcess child(command, variables, [] {});
+    const ChildProcess::Variables variables = {
+        {"TESSEL_UNATTENDED", "1"}, {"BRIX_STEAM_DATA_DIR", directory.Path("no-client")}, {"SteamAppId", "480"}};
+    ChildProcess child(command, variables, [] {}, {ChildProcess::ErrorOutput::To::Output, {}});
     Outcome outcome;
     outcome.status = child.Wait();
     outcome.errors = child.GetOutput();

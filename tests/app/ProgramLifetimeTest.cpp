@@ -1,29 +1,19 @@
 // The program's lifetime: start-up, the main loop and what ends it, shut-down.
+#include "tests/app/ProgramLifetimeTest.h"
 #include "app/ApplicationManager.h"
 #include "app/EngineLifetime.h"
 #include "app/MainLoop.h"
-#include "app/QuitSignals.h"
 #include "app/Timer.h"
 #include "engine/console/Command.h"
 #include "engine/console/CommandSystem.h"
 #include "engine/console/CvarSystem.h"
 #include "engine/defs/DefSystem.h"
 #include "engine/steam/OnlineService.h"
-#include "tests/app/ProgramFixture.h"
 #include "uploader/window/WxWorkshopUploaderFrame.h"
 #include "wx/EditorToolRegistry.h"
 #include "wx/WxWidgetsApp.h"
 
-#include <csignal>
 #include <filesystem>
-
-namespace {
-class ProgramLifetimeTest : public ProgramFixture {};
-
-bool DataFileWritten() {
-    return std::filesystem::exists("BrixWorkshopUploaderData.txt");
-}
-}  // namespace
 
 TEST_F(ProgramLifetimeTest, StartUpBringsUpEverySystemAndShowsTheWindow) {
     EXPECT_TRUE(GetCvarSystem().FindCvar("app_fullScreen"));
@@ -83,33 +73,6 @@ TEST_F(ProgramLifetimeTest, ClosingTheWindowInsideATickFinishesThatTick) {
     closeWindow.UnregisterCommand();
 }
 
-TEST_F(ProgramLifetimeTest, AQuitSignalEndsTheLoopWithoutSavingTheDataFile) {
-    InstallQuitSignals();
-    std::raise(SIGTERM);
-    EXPECT_TRUE(RunUntil([] { return g_quitRequested; }) || g_quitRequested);
-    EXPECT_FALSE(DataFileWritten());
-    EXPECT_NE(GetFrame(), nullptr);
-}
-
-// The box's loop stands in for a modal box's: the signal arrives while it runs and nothing else
-// would end it.
-TEST_F(ProgramLifetimeTest, AQuitSignalEndsTheProgramWhileAModalBoxShows) {
-    InstallQuitSignals();
-    EXPECT_EXIT(
-        {
-            m_messageBoxes.reset();
-            MessageBox::SetHandler([](const std::string&, const std::string&, MessageBoxButtons) {
-                std::raise(SIGTERM);
-                for (int i = 0; i < 100; ++i)
-                    RunMainLoopIteration();
-                return MessageBoxResult::Ok;
-            });
-            MessageBox::Show("Still here?", "Question");
-            std::_Exit(0);
-        },
-        ::testing::KilledBySignal(SIGTERM), "");
-}
-
 namespace {
 // Starts without the window layouts.
 class ProgramWithoutLayoutsTest : public ProgramFixture {
@@ -119,6 +82,6 @@ protected:
 }  // namespace
 
 TEST_F(ProgramWithoutLayoutsTest, EndsWithAMessageWhenTheWindowCannotBeLoaded) {
-    std::filesystem::remove("xrc");
+    std::filesystem::remove_all("xrc");  // a link to the layouts, or their copy where no link can be made
     EXPECT_EXIT(StartProgram(), ::testing::ExitedWithCode(EXIT_FAILURE), "");
 }

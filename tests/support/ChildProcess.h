@@ -21,9 +21,20 @@ class ChildProcess {
 public:
     using Variables = std::vector<std::pair<std::string, std::string>>;
 
+    // Where the child's standard error goes: where this process's goes, into the pipe with its
+    // standard output, or into the file at `path` (made afresh).
+    struct ErrorOutput {
+        enum class To { Inherited, Output, File };
+        To to = To::Inherited;
+        std::string path;
+    };
+
     // Starts command[0] with the rest of command as its arguments.
     ChildProcess(const std::vector<std::string>& command, const Variables& variables,
-                 std::function<void()> whileWaiting);
+                 std::function<void()> whileWaiting, const ErrorOutput& errors);
+    ChildProcess(const std::vector<std::string>& command, const Variables& variables,
+                 std::function<void()> whileWaiting)
+        : ChildProcess(command, variables, std::move(whileWaiting), ErrorOutput{}) {}
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
@@ -54,7 +65,7 @@ private:
     // The system's handles of the child and of the reading end of its output.
     struct Handles;
 
-    void Start(const std::vector<std::string>& command, const Variables& variables);
+    void Start(const std::vector<std::string>& command, const Variables& variables, const ErrorOutput& errors);
     // Reads what is there within a millisecond; false at the end of the output, on an error, or
     // when there is no output to read.
     bool ReadMore();

@@ -121,10 +121,13 @@ bool WorkshopSandbox::PrepareProgram() {
         std::error_code noLink;
         if (fs::read_symlink(publisher / name, noLink) == source / name)
             return;
-        fs::create_directory_symlink(source / name, publisher / name, noLink);
-        if (noLink)
+        fs::create_directory_symlink(source / name, publisher / name, error);
+        // Where the system makes no link (Wine makes none), a copy stands in.
+        if (error) {
+            error.clear();
             fs::copy(source / name, publisher / name,
                      fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+        }
     };
     link("xrc");
     if (!error) {

@@ -49,9 +49,9 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 }  // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& command, const Variables& variables,
-                           std::function<void()> whileWaiting)
+                           std::function<void()> whileWaiting, const ErrorOutput& errors)
     : m_whileWaiting(std::move(whileWaiting)), m_handles(std::make_unique<Handles>()) {
-    Start(command, variables);
+    Start(command, variables, errors);
 }
 
 ChildProcess::~ChildProcess() {
@@ -68,7 +68,8 @@ bool ChildProcess::IsRunning() const {
     return m_handles->pid > 0;
 }
 
-void ChildProcess::Start(const std::vector<std::string>& command, const Variables& variables) {
+void ChildProcess::Start(const std::vector<std::string>& command, const Variables& variables,
+                         const ErrorOutput& errors) {
     std::vector<std::string> words = command;
     std::vector<std::string> environment = ChildEnvironment(variables);
     const std::vector<char*> argv = Pointers(words);
@@ -80,6 +81,12 @@ void ChildProcess::Start(const std::vector<std::string>& command, const Variable
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    if (errors.to == ErrorOutput::To::Output) {
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+    } else if (errors.to == ErrorOutput::To::File) {
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+    }
     if (posix_spawn(&m_handles->pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) {
         m_handles->pid = -1;
     }

@@ -86,9 +86,9 @@ std::wstring ChildEnvironment(const ChildProcess::Variables& variables) {
 }  // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& command, const Variables& variables,
-                           std::function<void()> whileWaiting)
+                           std::function<void()> whileWaiting, const ErrorOutput& errors)
     : m_whileWaiting(std::move(whileWaiting)), m_handles(std::make_unique<Handles>()) {
-    Start(command, variables);
+    Start(command, variables, errors);
 }
 
 ChildProcess::~ChildProcess() {
@@ -106,7 +106,8 @@ bool ChildProcess::IsRunning() const {
     return m_handles->process != nullptr;
 }
 
-void ChildProcess::Start(const std::vector<std::string>& command, const Variables& variables) {
+void ChildProcess::Start(const std::vector<std::string>& command, const Variables& variables,
+                         const ErrorOutput& errors) {
     SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE reading = nullptr;
     HANDLE writing = nullptr;
@@ -121,6 +122,14 @@ void ChildProcess::Start(const std::vector<std::string>& command, const Variable
     startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
     startup.hStdOutput = writing;
     startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    HANDLE errorFile = INVALID_HANDLE_VALUE;
+    if (errors.to == ErrorOutput::To::Output) {
+        startup.hStdError = writing;
+    } else if (errors.to == ErrorOutput::To::File) {
+        errorFile = CreateFileW(WideFromUtf8(errors.path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                &inheritable, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        startup.hStdError = errorFile;
+    }
     std::wstring line = CommandLine(command);
     std::wstring environment = ChildEnvironment(variables);
     PROCESS_INFORMATION started{};
@@ -133,6 +142,9 @@ void ChildProcess::Start(const std::vector<std::string>& command, const Variable
         m_handles->id = started.dwProcessId;
     }
     CloseHandle(writing);
+    if (errorFile != INVALID_HANDLE_VALUE) {
+        CloseHandle(errorFile);
+    }
     m_handles->output = reading;
 }
 

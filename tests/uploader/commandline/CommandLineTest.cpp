@@ -6,12 +6,13 @@
 #include "platform/steam/store/Store.h"
 #include "platform/steam/store/WorkshopStore.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/NonRegularFile.h"
+#include "tests/support/ProgramCommand.h"
 #include "tests/support/WorkshopSandbox.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 #include <rapidjson/encodings.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -41,12 +42,9 @@ protected:
     // Runs the program with these arguments, without any display, in the working directory.
     Outcome Uploader(const std::vector<std::string>& arguments, const ChildProcess::Variables& variables = {}) {
         std::string errors = m_workshop.WorkPath("stderr.txt");
-        std::vector<std::string> command = {
-            "/bin/sh", "-c", "exec env -u DISPLAY -u WAYLAND_DISPLAY \"$@\" 2>\"$ERRORS\"", "sh", TESSEL_UPLOADER_PATH};
+        std::vector<std::string> command = ProgramCommand(TESSEL_UPLOADER_PATH);
         command.insert(command.end(), arguments.begin(), arguments.end());
-        ChildProcess::Variables all = variables;
-        all.emplace_back("ERRORS", errors);
-        ChildProcess child(command, all, [] {});
+        ChildProcess child(command, variables, [] {}, {ChildProcess::ErrorOutput::To::File, errors});
         Outcome run;
         run.status = child.Wait();
         run.out = child.GetOutput();
@@ -54,16 +52,18 @@ protected:
         return run;
     }
 
+    // A UTF-8 path as the standard library takes it on every system.
+    static fs::path PathOf(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
     static std::string ReadText(const std::string& path) {
-        std::ifstream file(path, std::ios::binary);
+        std::ifstream file(PathOf(path), std::ios::binary);
         std::stringstream text;
         text << file.rdbuf();
         return text.str();
     }
     std::string Write(const std::string& name, const std::string& text) {
         std::string path = m_workshop.WorkPath(name);
-        fs::create_directories(fs::path(path).parent_path());
-        std::ofstream(path, std::ios::binary) << text;
+        fs::create_directories(PathOf(path).parent_path());
+        std::ofstream(PathOf(path), std::ios::binary) << text;
         return path;
     }
 
@@ -113,10 +113,10 @@ protected:
     // standard error comes in with its output, line by line.
     static std::unique_ptr<ChildProcess> Start(const std::vector<std::string>& arguments,
                                                const ChildProcess::Variables& variables = {}) {
-        std::vector<std::string> command = {"/bin/sh", "-c", "exec env -u DISPLAY -u WAYLAND_DISPLAY \"$@\" 2>&1", "sh",
-                                            TESSEL_UPLOADER_PATH};
+        std::vector<std::string> command = ProgramCommand(TESSEL_UPLOADER_PATH);
         command.insert(command.end(), arguments.begin(), arguments.end());
-        return std::make_unique<ChildProcess>(command, variables, [] {});
+        return std::make_unique<ChildProcess>(
+            command, variables, [] {}, ChildProcess::ErrorOutput{ChildProcess::ErrorOutput::To::Output, {}});
     }
 
     // The files in the upload folders, each as its path inside them; lock files aside.
@@ -319,6 +319,41 @@ TEST_F(CommandLineTest, PublishesFromADescriptionFileWithWindowsFormPathsInAFold
     EXPECT_EQ(ReadText("BrixWorkshopUploaderData.txt"), std::to_string(id) + " \"\" \"" + remembered + "\"\n");
 }
 
+// The paths of a description file as the system writes them (on Windows a drive and backslashes):
+// a relative content folder taken from the file's folder, and an absolute preview path remembered
+// exactly, in folders with spaces and non-ASCII letters, past Windows' old path limit.
+TEST_F(CommandLineTest, PublishesFromADescriptionFileWithTheSystemsOwnPaths) {
+    const auto native = [](std::string path) {
+        std::replace(path.begin(), path.end(), '/', static_cast<char>(fs::path::preferred_separator));
+        return path;
+    };
+    // Inside a description file's or the data file's quotes a backslash is written as a pair.
+    const auto quoted = [](const std::string& path) {
+        std::string text;
+        for (const char character : path)
+            text += character == '\\' ? std::string("\\\\") : std::string(1, character);
+        return text;
+    };
+    const std::string folder = "Zo\xc3\xab/ch\xc3\xa2teau maps/" + std::string(240, 'x') + "/";
+    m_workshop.MakeFile(folder + "my maps/con tent/level.map", 5000, 'm');
+    const std::string preview = native(m_workshop.MakeFile(folder + "pre view.png", 2000, 'p'));
+    const std::string file = native(m_workshop.WorkPath(folder + "item.vdf"));
+    Write(folder + "item.vdf", "\"workshopitem\"\n{\n\t\"appid\"\t\"480\"\n\t\"contentfolder\"\t\"" +
+                                   quoted(native("my maps/con tent")) + "\"\n\t\"previewfile\"\t\"" + quoted(preview) +
+                                   "\"\n\t\"title\"\t\"Ch\xc3\xa2teau\"\n\t\"description\"\t\"On a hill.\"\n}\n");
+    ASSERT_GT(file.size(), 260u);
+
+    Outcome created = Uploader({"publish", file});
+
+    ASSERT_EQ(created.status, 0) << created.err;
+    ASSERT_EQ(StoredIds().size(), 1u);
+    const PublishedFileId_t id = StoredIds()[0];
+    EXPECT_EQ(StoredItem(id)->title, "Ch\xc3\xa2teau");
+    EXPECT_EQ(StoredItem(id)->previewSize, 2000u);
+    EXPECT_EQ(StoredContent(id), std::vector<std::string>{"level.map 5000"});
+    EXPECT_EQ(ReadText("BrixWorkshopUploaderData.txt"), std::to_string(id) + " \"\" \"" + quoted(preview) + "\"\n");
+}
+
 TEST_F(CommandLineTest, ListsTheUsersItemsOverEveryPage) {
     steamlocal::Store store;
     ASSERT_TRUE(store.Open(m_workshop.GetDataDirectory(), false));
@@ -362,7 +397,7 @@ TEST_F(CommandLineTest, BadInputIsRefusedWithTheWindowsMessages) {
     std::string preview = m_workshop.WorkPath("preview.png");
     std::string big = m_workshop.MakeFile("big.png", 1048577);
     std::string fifo = m_workshop.WorkPath("pipe.map");
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_TRUE(MakeNonRegularFile(fifo));
     std::string otherText = kNewItemFile;
     otherText.replace(otherText.find("\"480\""), 5, "\"481\"");
     std::string otherGame = Write("other.vdf", otherText);

@@ -10,6 +10,7 @@
 #include "platform/steam/store/WorkshopStore.h"
 #include "steam/steam_api.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ProgramCommand.h"
 #include "tests/uploader/window/UploaderWindowFixture.h"
 #include "uploader/window/WxWorkshopUploaderFrame.h"
 
@@ -258,8 +259,7 @@ TEST_F(UploaderItemsWindowTest, RefreshShowsAnItemAnotherProcessPublished) {
     SelectRow(1);
     std::string map = WritePath("maps/other.map", 100);
     std::string preview = WritePath("maps/other.png", 100);
-    std::vector<std::string> command = {
-        "/bin/sh", "-c", "exec env -u DISPLAY -u WAYLAND_DISPLAY \"$@\" >/dev/null 2>&1", "sh", TESSEL_UPLOADER_PATH};
+    std::vector<std::string> command = ProgramCommand(TESSEL_UPLOADER_PATH);
     for (const char* word :
          {"publish", "--title", "Abbey", "--description", "From the command line.", "--tags", "Ruins,Abbey", "--map"})
         command.push_back(word);
@@ -303,8 +303,7 @@ TEST_F(UploaderItemsWindowTest, ListRowShowsTheTitleLiterallyAndTheIdInAnotherCo
 TEST_F(UploaderItemsWindowTest, RegainingTheFocusReadsTheListAgain) {
     upl_refreshOnFocusSeconds.m_value = 0;
     Publish("Castle");
-    std::vector<std::string> command = {
-        "/bin/sh", "-c", "exec env -u DISPLAY -u WAYLAND_DISPLAY \"$@\" >/dev/null 2>&1", "sh", TESSEL_UPLOADER_PATH};
+    std::vector<std::string> command = ProgramCommand(TESSEL_UPLOADER_PATH);
     for (const char* word : {"publish", "--title", "Abbey", "--description", "D", "--map"})
         command.push_back(word);
     command.insert(command.end(), {WritePath("maps/other.map", 100), "--preview", WritePath("maps/other.png", 100)});

@@ -9,6 +9,8 @@
 #include "platform/steam/store/WorkshopStore.h"
 #include "steam/steam_api.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/NonRegularFile.h"
+#include "tests/support/ProgramCommand.h"
 #include "tests/uploader/window/UploaderWindowFixture.h"
 #include "uploader/publishing/UploadFolder.h"
 #include "uploader/publishing/UploaderData.h"
@@ -18,8 +20,6 @@
 #include <wx/dcscreen.h>
 #include <wx/gauge.h>
 #include <wx/stattext.h>
-
-#include <sys/stat.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -218,7 +218,7 @@ TEST_F(UploaderWindowTest, PreviewMayBeExactlyOneMebibyte) {
 TEST_F(UploaderWindowTest, SpecialFilesAreRefusedWithoutWaitingOnThem) {
     PublishedFileId_t id = Publish("Castle");
     std::string fifo = WorkPath("maps/pipe");
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_TRUE(MakeNonRegularFile(fifo));
     std::string preview = WritePath("maps/preview.png", 2000);
     struct Case {
         std::string map;
@@ -560,8 +560,7 @@ TEST_F(UploadProgressTest, NamesNoVersionWhenTheCountReadBackIsAnotherUpdates) {
     ASSERT_TRUE(RunUntil([&] { return StoredVersions(id).size() == 2; }));
     const std::string elsewhere = WorkPath("elsewhere");
     fs::create_directories(elsewhere);
-    std::vector<std::string> command = {
-        "/bin/sh", "-c", "exec env -u DISPLAY -u WAYLAND_DISPLAY \"$@\" >/dev/null 2>&1", "sh", TESSEL_UPLOADER_PATH};
+    std::vector<std::string> command = ProgramCommand(TESSEL_UPLOADER_PATH);
     command.insert(command.end(), {"publish", "--item", std::to_string(id), "--map", WritePath("maps/other.map", 100),
                                    "--note", "Elsewhere."});
     ChildProcess otherMachine(command, {{"TMPDIR", elsewhere}}, [] {});
@@ -718,8 +717,7 @@ protected:
 }  // namespace
 
 TEST_F(UploaderBesideACommandLineTest, StartingLeavesTheOtherUploadsMapCopyAlone) {
-    std::vector<std::string> command = {"/bin/sh", "-c", "exec env -u DISPLAY -u WAYLAND_DISPLAY \"$@\" 2>/dev/null",
-                                        "sh", TESSEL_UPLOADER_PATH};
+    std::vector<std::string> command = ProgramCommand(TESSEL_UPLOADER_PATH);
     for (const char* word : {"publish", "--title", "Abbey", "--description", "From the command line.", "--map"})
         command.push_back(word);
     command.insert(command.end(),

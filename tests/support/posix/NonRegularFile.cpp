@@ -1,0 +1,7 @@
+#include "tests/support/NonRegularFile.h"
+
+#include <sys/stat.h>
+
+bool MakeNonRegularFile(const std::string& path) {
+    return mkfifo(path.c_str(), 0600) == 0;
+}
