@@ -6,14 +6,16 @@
 #
 # WINEPREFIX must name a prefix made beforehand (`WINEPREFIX=<folder> wineboot --init`, as the
 # Windows stage of scripts/test.sh does): a prefix made by two runs at once would be broken.
-# TESSEL_SOURCE_DIR is handed on as a Windows path. The tests named in tests/windows-skips.txt are
-# left out. The run passes when the report exists and is complete, names at least one test that
+# TESSEL_SOURCE_DIR is handed on as a Windows path. The tests named in tests/windows-skips.txt (what
+# cannot apply on Windows or under Wine) and tests/windows-pending.txt (faults on Windows not mended
+# yet) are left out. The run passes when the report exists and is complete, names at least one test that
 # ran, no failure and no error, and the executable exited with status 0 (a crash after the last
 # test leaves a good report but a bad status; a crash during one leaves no report). One summary
 # line "windows-test: <name>: ..." says how it went.
 set -euo pipefail
 repository=$(cd "$(dirname "$0")/.." && pwd)
 skip_file=$repository/tests/windows-skips.txt
+pending_file=$repository/tests/windows-pending.txt
 
 if (($# < 1)); then
   echo "usage: scripts/run-windows-test.sh <test.exe> [GoogleTest options...]" >&2
@@ -39,17 +41,19 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="winedbg.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 wine=$(command -v wine64 || command -v wine)
 
-# The skip file: one test name (or GoogleTest pattern) a line, each with a "# reason".
+# The skip files: one test name (or GoogleTest pattern) a line, each with a "# reason".
 skips=()
-while IFS= read -r line || [[ -n "$line" ]]; do
-  entry=$(sed -E 's/#.*//; s/[[:space:]]+//g' <<<"$line")
-  [[ -z "$entry" ]] && continue
-  if [[ "$line" != *"#"* ]]; then
-    summary "FAILED: $skip_file names $entry without a \"# reason\""
-    exit 1
-  fi
-  skips+=("$entry")
-done <"$skip_file"
+for file in "$skip_file" "$pending_file"; do
+  while IFS= read -r line || [[ -n "$line" ]]; do
+    entry=$(sed -E 's/#.*//; s/[[:space:]]+//g' <<<"$line")
+    [[ -z "$entry" ]] && continue
+    if [[ "$line" != *"#"* ]]; then
+      summary "FAILED: $file names $entry without a \"# reason\""
+      exit 1
+    fi
+    skips+=("$entry")
+  done <"$file"
+done
 
 # A --gtest_filter given here keeps its own tests and also leaves out the skipped ones.
 positive="*"
