@@ -87,6 +87,7 @@ fi
 # running for the whole stage spares each executable the prefix's start.
 stage "Build for Windows and test under Wine"
 scripts/build-windows.sh build/windows
+scripts/check-tidy.sh build/windows
 export WINEPREFIX=$PWD/build/windows/wine-prefix WINEDEBUG=-all
 rm -rf "$WINEPREFIX"
 wineboot --init >/dev/null 2>&1
