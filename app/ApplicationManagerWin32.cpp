@@ -1,12 +1,10 @@
 #include "app/ApplicationManagerWin32.h"
 
 #include "engine/globals/EngineGlobals.h"
+#include "platform/os/MessageBox.h"
 #include "platform/os/windows/WideText.h"
 
 #include <windows.h>
-// windows.h names MessageBox as a macro; the program's MessageBox is the class below.
-#undef MessageBox
-#include "platform/os/MessageBox.h"
 
 #include <algorithm>
 

@@ -13,6 +13,8 @@
 #include "app/QuitSignals.h"
 #include "engine/base/Log.h"
 #include "engine/globals/EngineGlobals.h"
+#include "platform/os/MessageBox.h"
+#include "platform/os/ProgramArguments.h"
 #include "uploader/commandline/UploaderCommandLine.h"
 
 #include <cstdlib>
@@ -24,37 +26,16 @@
 #include <wx/string.h>
 
 #ifdef _WIN32
-#include <windows.h>
-// windows.h names MessageBox as a macro; the program's MessageBox is the class below.
-#undef MessageBox
 #include <fcntl.h>
 #include <io.h>
-#include <shellapi.h>
-
-#include "platform/os/windows/WideText.h"
-
+#include <windows.h>
 #include <cstdio>
 #else
 #include <gdk/gdk.h>
 #endif
 
-#include "platform/os/MessageBox.h"
-
 namespace {
 #ifdef _WIN32
-// The words of the command line as the system keeps them (UTF-16), in UTF-8; the C runtime's own
-// argv holds them in the ANSI code page, which cannot hold every name.
-std::vector<std::string> ProgramArguments(int, char**) {
-    int count = 0;
-    wchar_t** words = CommandLineToArgvW(GetCommandLineW(), &count);
-    std::vector<std::string> arguments;
-    arguments.reserve(count);
-    for (int i = 0; i < count; ++i)
-        arguments.push_back(Utf8FromWide(words[i]));
-    LocalFree(words);
-    return arguments;
-}
-
 // A window program starts without standard streams unless whoever started it gave it some (a
 // file, a pipe). Those it lacks are taken from the console it was started from, if any, so that a
 // command typed in a console prints there; the console then takes UTF-8, as the program writes.
@@ -106,10 +87,6 @@ int ReportToolkitStartFailure() {
     return EXIT_FAILURE;
 }
 #else
-std::vector<std::string> ProgramArguments(int argc, char** argv) {
-    return std::vector<std::string>(argv, argv + argc);
-}
-
 void ConnectStandardStreams() {}
 
 bool StartToolkit(int& argc, char** argv) {
@@ -166,7 +143,10 @@ void ReportToolkitAssertion(const wxString& file, int line, const wxString&, con
 
 int main(int argc, char** argv) {
     ConnectStandardStreams();
-    std::vector<std::string> arguments = ProgramArguments(argc, argv);
+    // The program's name, then its words in UTF-8 (on Windows argv holds them in the ANSI code page).
+    std::vector<std::string> arguments{argc > 0 ? argv[0] : ""};
+    const std::vector<std::string> given = ProgramArguments::Get(argc, argv);
+    arguments.insert(arguments.end(), given.begin(), given.end());
     std::vector<char*> words;
     words.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)

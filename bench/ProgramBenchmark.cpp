@@ -57,9 +57,6 @@
 #include <thread>
 #include <vector>
 
-// On Windows the toolkit's headers bring in the Win32 ones, which name MessageBox as a macro.
-#undef MessageBox
-
 namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;

@@ -1,9 +1,8 @@
 #include "app/QuitSignals.h"
 
-#include <windows.h>
-// windows.h names MessageBox as a macro; the program's MessageBox is the class below.
-#undef MessageBox
 #include "platform/os/MessageBox.h"
+
+#include <windows.h>
 
 namespace {
 DWORD g_mainThread = 0;

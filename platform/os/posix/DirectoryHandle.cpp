@@ -20,16 +20,6 @@ DirectoryHandle::~DirectoryHandle() {
     }
 }
 
-DirectoryHandle::DirectoryHandle(DirectoryHandle&& other) noexcept : m_handle(std::exchange(other.m_handle, -1)) {}
-
-DirectoryHandle& DirectoryHandle::operator=(DirectoryHandle&& other) noexcept {
-    if (this != &other) {
-        DirectoryHandle old(std::move(*this));
-        m_handle = std::exchange(other.m_handle, -1);
-    }
-    return *this;
-}
-
 DirectoryHandle DirectoryHandle::Open(const std::string& path) {
     return DirectoryHandle(open(path.c_str(), kDirectoryFlags));
 }
@@ -45,18 +35,6 @@ DirectoryHandle DirectoryHandle::OpenOrCreateChild(const std::string& name) cons
     return OpenChild(name.c_str());
 }
 
-bool DirectoryHandle::RemoveContents() const {
-    std::vector<std::string> names;
-    if (!ReadNames(names)) {
-        return false;
-    }
-    bool removedAll = true;
-    for (const std::string& name : names) {
-        removedAll = RemoveEntry(name) && removedAll;
-    }
-    return removedAll;
-}
-
 bool DirectoryHandle::RemoveChild(const std::string& name) const {
     const DirectoryHandle child = OpenChild(name.c_str());
     return child.IsOpen() && child.RemoveContents() && unlinkat(m_handle, name.c_str(), AT_REMOVEDIR) == 0;
@@ -70,12 +48,6 @@ bool DirectoryHandle::RemoveEntry(const std::string& name) const {
         return true;
     }
     return RemoveChild(name);
-}
-
-std::vector<std::string> DirectoryHandle::ListNames() const {
-    std::vector<std::string> names;
-    ReadNames(names);
-    return names;
 }
 
 bool DirectoryHandle::ReadNames(std::vector<std::string>& names) const {

@@ -129,17 +129,6 @@ DirectoryHandle::~DirectoryHandle() {
     }
 }
 
-DirectoryHandle::DirectoryHandle(DirectoryHandle&& other) noexcept
-    : m_handle(std::exchange(other.m_handle, kNoNativeHandle)) {}
-
-DirectoryHandle& DirectoryHandle::operator=(DirectoryHandle&& other) noexcept {
-    if (this != &other) {
-        DirectoryHandle old(std::move(*this));
-        m_handle = std::exchange(other.m_handle, kNoNativeHandle);
-    }
-    return *this;
-}
-
 DirectoryHandle DirectoryHandle::Open(const std::string& path) {
     const HANDLE directory = CreateFileW(WidePath(path).c_str(), kDirectoryAccess, kShareAll, nullptr, OPEN_EXISTING,
                                          FILE_FLAG_BACKUP_SEMANTICS, nullptr);
@@ -161,18 +150,6 @@ DirectoryHandle DirectoryHandle::OpenChild(const char* name) const {
 // Made private to the user (the counterpart of mode 0700) when it is new.
 DirectoryHandle DirectoryHandle::OpenOrCreateChild(const std::string& name) const {
     return DirectoryHandle(m_handle < 0 ? kNoNativeHandle : OpenChildDirectory(HandleOf(m_handle), name, FILE_OPEN_IF));
-}
-
-bool DirectoryHandle::RemoveContents() const {
-    std::vector<std::string> names;
-    if (!ReadNames(names)) {
-        return false;
-    }
-    bool removedAll = true;
-    for (const std::string& name : names) {
-        removedAll = RemoveEntry(name) && removedAll;
-    }
-    return removedAll;
 }
 
 bool DirectoryHandle::RemoveChild(const std::string& name) const {
@@ -214,12 +191,6 @@ bool DirectoryHandle::RemoveEntry(const std::string& name) const {
     const bool removed = !isDirectory && attributes != INVALID_FILE_ATTRIBUTES && MarkForRemoval(entry);
     CloseHandle(entry);
     return isDirectory ? RemoveChild(name) : removed;
-}
-
-std::vector<std::string> DirectoryHandle::ListNames() const {
-    std::vector<std::string> names;
-    ReadNames(names);
-    return names;
 }
 
 // The listing starts over at each call (the restart query), whatever an earlier one read.

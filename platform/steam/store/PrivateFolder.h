@@ -22,6 +22,11 @@ public:
     // Makes the folder `path` and its missing parents, each made private; false when it is not a
     // folder afterwards. Folders that were there already are left as they are.
     static bool MakeWithParents(const std::string& path);
+
+private:
+    // Makes the private folder `path`; true when it was made or is there already. Otherwise false,
+    // with the system's reason in `reason`.
+    static bool MakeOne(const std::string& path, std::string& reason);
 };
 
 }  // namespace steamlocal

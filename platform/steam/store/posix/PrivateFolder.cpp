@@ -49,25 +49,11 @@ bool PrivateFolder::Check(const std::string& path) {
     return true;
 }
 
-bool PrivateFolder::Make(const std::string& root, const std::string& relative) {
-    std::string path = root;
-    std::size_t start = 0;
-    while (start < relative.size()) {
-        std::size_t end = relative.find('/', start);
-        if (end == std::string::npos)
-            end = relative.size();
-        if (end > start) {
-            path += "/" + relative.substr(start, end - start);
-            if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
-                ReportLine("cannot create the store folder " + path + ": " + std::strerror(errno));
-                return false;
-            }
-            if (!Check(path))
-                return false;
-        }
-        start = end + 1;
-    }
-    return true;
+bool PrivateFolder::MakeOne(const std::string& path, std::string& reason) {
+    if (mkdir(path.c_str(), 0700) == 0 || errno == EEXIST)
+        return true;
+    reason = std::strerror(errno);
+    return false;
 }
 
 bool PrivateFolder::MakeWithParents(const std::string& path) {

@@ -110,7 +110,7 @@ bool CheckOpenFolder(const std::string& path, HANDLE folder) {
 }
 
 // Makes the folder `path` with the private access list; true when it was made or is there.
-bool MakeOne(const std::string& path) {
+bool CreatePrivateDirectory(const std::string& path) {
     return CreateDirectoryW(WidePath(path).c_str(), CurrentUser::GetPrivateAttributes()) != 0 ||
            GetLastError() == ERROR_ALREADY_EXISTS;
 }
@@ -157,32 +157,18 @@ bool PrivateFolder::Check(const std::string& path) {
     return isPrivate;
 }
 
-bool PrivateFolder::Make(const std::string& root, const std::string& relative) {
-    std::string path = root;
-    std::size_t start = 0;
-    while (start < relative.size()) {
-        std::size_t end = relative.find('/', start);
-        if (end == std::string::npos)
-            end = relative.size();
-        if (end > start) {
-            path += "/" + relative.substr(start, end - start);
-            if (!MakeOne(path)) {
-                ReportLine("cannot create the store folder " + path + ": " + LastError::GetText());
-                return false;
-            }
-            if (!Check(path))
-                return false;
-        }
-        start = end + 1;
-    }
-    return true;
+bool PrivateFolder::MakeOne(const std::string& path, std::string& reason) {
+    if (CreatePrivateDirectory(path))
+        return true;
+    reason = LastError::GetText();
+    return false;
 }
 
 bool PrivateFolder::MakeWithParents(const std::string& path) {
     for (std::size_t i = RootLength(path) + 1; i <= path.size(); ++i) {
         if (i == path.size() || IsSeparator(path[i])) {
             const std::string partial = path.substr(0, i);
-            if (!IsDirectory(partial) && !MakeOne(partial) && !IsDirectory(partial))
+            if (!IsDirectory(partial) && !CreatePrivateDirectory(partial) && !IsDirectory(partial))
                 return false;
         }
     }
