@@ -13,7 +13,6 @@
 #include "app/QuitSignals.h"
 #include "engine/base/Log.h"
 #include "engine/globals/EngineGlobals.h"
-#include "platform/os/MessageBox.h"
 #include "platform/os/ProgramArguments.h"
 #include "uploader/commandline/UploaderCommandLine.h"
 
@@ -33,6 +32,10 @@
 #else
 #include <gdk/gdk.h>
 #endif
+
+// After the toolkit's headers: on Windows they include windows.h with the toolkit's own settings
+// (Unicode), which this header's own include of it would otherwise fix first.
+#include "platform/os/MessageBox.h"
 
 namespace {
 #ifdef _WIN32
