@@ -128,6 +128,14 @@ std::string FileNameOfPath(const std::string& path, PathStyle style) {
     return path.substr(FolderOfPath(path, style).size());
 }
 
+std::string WithPreferredSeparators(const std::string& path, PathStyle style) {
+    std::string written = path;
+    for (char& ch : written) {
+        ch = IsPathSeparator(ch, style) ? PreferredPathSeparator(style) : ch;
+    }
+    return written;
+}
+
 std::string GetWorkingDirectory() {
     std::string directory = WorkingDirectory::Get();
     if (directory.empty()) {
@@ -135,9 +143,7 @@ std::string GetWorkingDirectory() {
     }
     // Written as the system writes paths, so that a relative path the user gave, joined to it,
     // reads as one path ("C:\Users\me\maps\a.map").
-    for (char& ch : directory) {
-        ch = IsPathSeparator(ch) ? PreferredPathSeparator() : ch;
-    }
+    directory = WithPreferredSeparators(directory);
     if (!IsPathSeparator(directory.back())) {
         directory += PreferredPathSeparator();
     }

@@ -48,6 +48,11 @@ std::string FolderOfPath(const std::string& path, PathStyle style = NativePathSt
 // path ends with a separator.
 std::string FileNameOfPath(const std::string& path, PathStyle style = NativePathStyle());
 
+// The path with each separator written as the style writes it: in the Windows style every "/"
+// becomes "\"; in the POSIX style the path is returned as it is. Not for a "\\?\" path, whose
+// "/" is part of a name.
+std::string WithPreferredSeparators(const std::string& path, PathStyle style = NativePathStyle());
+
 // The process's current directory followed by a separator, with the system's own separators
 // ("\" on Windows); just "/" when it cannot be read.
 std::string GetWorkingDirectory();

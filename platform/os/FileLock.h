@@ -3,8 +3,10 @@
 // Processes that lock the same path take turns: one holds the lock, the others wait for it or are
 // told it is busy. The lock belongs to the file the path names when it is taken: when the file is
 // replaced meanwhile (a rename over the path, as writers that save safely do), the lock is taken
-// again on the new file, so two holders never see the same path as theirs. The lock is released
-// when the holder ends, also when it is killed.
+// again on the new file, so two holders never see the same path as theirs. Neither holding nor
+// waiting keeps the file from being replaced. The lock is released when the holder ends, also
+// when it is killed. On Windows only the user's own processes see it: it is kept beside the
+// user's temporary files (TemporaryDirectory).
 #pragma once
 
 #include "platform/os/NativeHandle.h"

@@ -77,8 +77,9 @@ bool UpdateUploaderData(const ItemPathsMap& changed, std::string& problem) {
 std::string RememberedPath(const std::string& path) {
     // Not MakeAbsolutePath: it normalizes, and reads a backslash as a separator on every system, as
     // written in the engine's own files made on Windows; a user's path names a file of this
-    // system as it is.
-    return JoinPath(GetWorkingDirectory(), path);
+    // system as it is. A relative path gets the working directory's separators, so that the whole
+    // reads as one path of the system ("C:\Users\me\maps\a.map" for "maps/a.map").
+    return IsAbsolutePath(path) ? path : JoinPath(GetWorkingDirectory(), WithPreferredSeparators(path));
 }
 
 void LoadUploaderData(ItemPathsMap& itemPaths) {

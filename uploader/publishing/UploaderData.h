@@ -28,8 +28,9 @@ void SaveUploaderData(const ItemPathsMap& itemPaths);
 bool UpdateUploaderData(const ItemPathsMap& changed, std::string& problem);
 
 // The path as the file remembers it: a relative path is taken from the working directory, so the
-// window finds the file from wherever it runs; every byte of the path is kept as given
-// ("C:\Maps\Zoë\map" on Windows comes back exactly so).
+// window finds the file from wherever it runs, and written with the system's separators ("\" on
+// Windows); every other byte of the path is kept as given ("C:\Maps\Zoë\map" on Windows comes
+// back exactly so).
 std::string RememberedPath(const std::string& path);
 
 // Reads the text of a data file into itemPaths, line by line.

@@ -86,9 +86,9 @@ std::wstring NtPathOf(const std::wstring& path) {
 }
 
 // Renames the still open new file over the target with POSIX semantics (Windows 10 1809 and later,
-// on NTFS): unlike MoveFileExW this also replaces a target that others hold open, such as the
-// holder of a FileLock on it. False where the system or file system cannot; the caller then
-// renames by path.
+// on NTFS): unlike MoveFileExW this also replaces a target that others hold open, such as a
+// program reading it. False where the system or file system cannot; the caller then renames by
+// path.
 bool RenameOverOpenTarget(HANDLE file, const std::wstring& target) {
     // Windows 10's names, which the headers declare only for a newer target than this program's.
     constexpr auto kRenameInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 constexpr PathStyle kPosix = PathStyle::Posix;
 constexpr PathStyle kWindows = PathStyle::Windows;
@@ -103,6 +105,20 @@ TEST(PathsTest, NormalizePathSeparatorsKeepsWindowsRoots) {
     };
     for (const auto& [path, normalized] : cases) {
         EXPECT_EQ(NormalizePathSeparators(path, kWindows), normalized) << path;
+    }
+}
+
+// Each style writes its own separator and keeps every other byte: a backslash is a name's on POSIX.
+TEST(PathsTest, WithPreferredSeparatorsWritesTheStylesOwn) {
+    const std::tuple<PathStyle, std::string, std::string> cases[] = {
+        {kWindows, "maps/Zo\xc3\xab/castle.map", "maps\\Zo\xc3\xab\\castle.map"},
+        {kWindows, "C:\\maps/my maps//a.map", "C:\\maps\\my maps\\\\a.map"},
+        {kWindows, "//server/share", "\\\\server\\share"},
+        {kPosix, "maps/old\\castle.map", "maps/old\\castle.map"},
+        {kWindows, "", ""},
+    };
+    for (const auto& [style, path, written] : cases) {
+        EXPECT_EQ(WithPreferredSeparators(path, style), written) << StyleName(style) << path;
     }
 }
 

@@ -52,6 +52,18 @@ protected:
         return run;
     }
 
+    // The path with the system's own separators ("\" on Windows), as the system gives it.
+    static std::string NativePath(std::string path) {
+        std::replace(path.begin(), path.end(), '/', static_cast<char>(fs::path::preferred_separator));
+        return path;
+    }
+    // Inside a description file's or the data file's quotes a backslash is written as a pair.
+    static std::string Quoted(const std::string& path) {
+        std::string text;
+        for (const char character : path)
+            text += character == '\\' ? std::string("\\\\") : std::string(1, character);
+        return text;
+    }
     // A UTF-8 path as the standard library takes it on every system.
     static fs::path PathOf(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
     static std::string ReadText(const std::string& path) {
@@ -119,7 +131,8 @@ protected:
             command, variables, [] {}, ChildProcess::ErrorOutput{ChildProcess::ErrorOutput::To::Output, {}});
     }
 
-    // The files in the upload folders, each as its path inside them; lock files aside.
+    // The files in the upload folders, each as its path inside them with "/" between names; lock
+    // files aside.
     static std::vector<std::string> FilesInUploadFolders() {
         const fs::path uploads = TemporaryDirectory::GetPath() + "BrixWorkshopUploader";
         std::vector<std::string> files;
@@ -127,7 +140,7 @@ protected:
         for (auto entry = fs::recursive_directory_iterator(uploads, error);
              !error && entry != fs::recursive_directory_iterator(); entry.increment(error))
             if (entry->is_regular_file() && entry->path().extension() != ".lock")
-                files.push_back(fs::relative(entry->path(), uploads).string());
+                files.push_back(fs::relative(entry->path(), uploads).generic_string());
         std::sort(files.begin(), files.end());
         return files;
     }
@@ -252,7 +265,10 @@ TEST_F(CommandLineTest, PublishesFromOptionsAndRemembersThePathsForTheWindow) {
     EXPECT_EQ(item->description, "Line one.\nLine two.");
     EXPECT_EQ(item->visibility, 3);
     EXPECT_EQ(StoredContent(id), std::vector<std::string>{"level.map 3000"});
-    EXPECT_EQ(ReadText("BrixWorkshopUploaderData.txt"), std::to_string(id) + " \"" + map + "\" \"" + preview + "\"\n");
+    // The relative map path taken from the working directory as the system writes paths; the
+    // absolute preview path as given.
+    EXPECT_EQ(ReadText("BrixWorkshopUploaderData.txt"),
+              std::to_string(id) + " \"" + Quoted(NativePath(map)) + "\" \"" + Quoted(preview) + "\"\n");
 
     Outcome updated = Uploader({"publish", "--item", std::to_string(id), "--title", "Keep II", "--note", "Renamed."});
 
@@ -275,14 +291,8 @@ TEST_F(CommandLineTest, RemembersAPathWithABackslashByteForByte) {
 
     ASSERT_EQ(created.status, 0) << created.err;
     ASSERT_EQ(StoredIds().size(), 1u);
-    // Inside the file's quotes a backslash is written escaped, as a pair.
-    const auto quoted = [](std::string path) {
-        for (std::size_t at = path.find('\\'); at != std::string::npos; at = path.find('\\', at + 2))
-            path.insert(at, 1, '\\');
-        return "\"" + path + "\"";
-    };
     EXPECT_EQ(ReadText("BrixWorkshopUploaderData.txt"),
-              std::to_string(StoredIds()[0]) + " " + quoted(map) + " " + quoted(preview) + "\n");
+              std::to_string(StoredIds()[0]) + " \"" + Quoted(map) + "\" \"" + Quoted(preview) + "\"\n");
 }
 
 // A description file written on Windows, with backslashes in its paths, in a folder of any name
@@ -323,23 +333,13 @@ TEST_F(CommandLineTest, PublishesFromADescriptionFileWithWindowsFormPathsInAFold
 // a relative content folder taken from the file's folder, and an absolute preview path remembered
 // exactly, in folders with spaces and non-ASCII letters, past Windows' old path limit.
 TEST_F(CommandLineTest, PublishesFromADescriptionFileWithTheSystemsOwnPaths) {
-    const auto native = [](std::string path) {
-        std::replace(path.begin(), path.end(), '/', static_cast<char>(fs::path::preferred_separator));
-        return path;
-    };
-    // Inside a description file's or the data file's quotes a backslash is written as a pair.
-    const auto quoted = [](const std::string& path) {
-        std::string text;
-        for (const char character : path)
-            text += character == '\\' ? std::string("\\\\") : std::string(1, character);
-        return text;
-    };
     const std::string folder = "Zo\xc3\xab/ch\xc3\xa2teau maps/" + std::string(240, 'x') + "/";
     m_workshop.MakeFile(folder + "my maps/con tent/level.map", 5000, 'm');
-    const std::string preview = native(m_workshop.MakeFile(folder + "pre view.png", 2000, 'p'));
-    const std::string file = native(m_workshop.WorkPath(folder + "item.vdf"));
+    const std::string preview = NativePath(m_workshop.MakeFile(folder + "pre view.png", 2000, 'p'));
+    const std::string file = NativePath(m_workshop.WorkPath(folder + "item.vdf"));
     Write(folder + "item.vdf", "\"workshopitem\"\n{\n\t\"appid\"\t\"480\"\n\t\"contentfolder\"\t\"" +
-                                   quoted(native("my maps/con tent")) + "\"\n\t\"previewfile\"\t\"" + quoted(preview) +
+                                   Quoted(NativePath("my maps/con tent")) + "\"\n\t\"previewfile\"\t\"" +
+                                   Quoted(preview) +
                                    "\"\n\t\"title\"\t\"Ch\xc3\xa2teau\"\n\t\"description\"\t\"On a hill.\"\n}\n");
     ASSERT_GT(file.size(), 260u);
 
@@ -351,7 +351,7 @@ TEST_F(CommandLineTest, PublishesFromADescriptionFileWithTheSystemsOwnPaths) {
     EXPECT_EQ(StoredItem(id)->title, "Ch\xc3\xa2teau");
     EXPECT_EQ(StoredItem(id)->previewSize, 2000u);
     EXPECT_EQ(StoredContent(id), std::vector<std::string>{"level.map 5000"});
-    EXPECT_EQ(ReadText("BrixWorkshopUploaderData.txt"), std::to_string(id) + " \"\" \"" + quoted(preview) + "\"\n");
+    EXPECT_EQ(ReadText("BrixWorkshopUploaderData.txt"), std::to_string(id) + " \"\" \"" + Quoted(preview) + "\"\n");
 }
 
 TEST_F(CommandLineTest, ListsTheUsersItemsOverEveryPage) {
@@ -759,6 +759,22 @@ TEST_F(CommandLineTest, JsonOutputIsValidUtf8WhateverThePathsHoldInBytes) {
     ASSERT_FALSE(outcome.Parse<rapidjson::kParseValidateEncodingFlag>(run.out.c_str()).HasParseError()) << run.out;
     EXPECT_EQ(std::string(outcome["message"].GetString()).rfind("Map file: \"caf\xEF\xBF\xBD\" is not a file", 0), 0u)
         << outcome["message"].GetString();
+}
+
+// A description file holds what its editor saved, on Windows often text in the system's code page
+// rather than UTF-8: a message that quotes it is still valid UTF-8.
+TEST_F(CommandLineTest, JsonOutputIsValidUtf8WhateverADescriptionFileHoldsInBytes) {
+    MakeItemFiles();
+    const std::string file = Write("item.vdf", "workshopitem\n{\n\tappid \"caf\xE9\"\n}\n");
+
+    Outcome run = Uploader({"publish", "--json", file});
+
+    EXPECT_EQ(run.status, 2);
+    rapidjson::Document outcome;
+    ASSERT_FALSE(outcome.Parse<rapidjson::kParseValidateEncodingFlag>(run.out.c_str()).HasParseError()) << run.out;
+    EXPECT_EQ(std::string(outcome["message"].GetString()),
+              file + "(3): \"appid\" must be a positive number, not \"caf\xEF\xBF\xBD\"");
+    EXPECT_TRUE(StoredIds().empty());
 }
 
 TEST_F(CommandLineTest, OversizedDescriptionFilesAreRefusedUnreadWithTheLimitAndTheSize) {

@@ -11,7 +11,7 @@ class UploaderDataWindowsTest : public UploaderDataFixture {};
 }  // namespace
 
 // Drives, shares and both separators are Windows' own: an absolute path is kept exactly as the user
-// wrote it, and a relative one is taken from the working directory with a backslash.
+// wrote it, and a relative one is taken from the working directory with backslashes.
 TEST_F(UploaderDataWindowsTest, RememberedPathsKeepDrivesSharesAndEveryByte) {
     const std::string cwd = GetWorkingDirectory();
     const std::string longName(300, 'x');
@@ -21,6 +21,8 @@ TEST_F(UploaderDataWindowsTest, RememberedPathsKeepDrivesSharesAndEveryByte) {
         {"\\\\server\\share\\castle.map", "\\\\server\\share\\castle.map"},
         {"D:\\" + longName + "\\castle.map", "D:\\" + longName + "\\castle.map"},
         {"maps\\castle.map", cwd + "maps\\castle.map"},
+        // Joined to the working directory, a relative path is written as one path of the system.
+        {"maps/ch\xc3\xa2teau maps/castle.map", cwd + "maps\\ch\xc3\xa2teau maps\\castle.map"},
         {"", cwd},
     };
     ASSERT_EQ(cwd.back(), '\\');
