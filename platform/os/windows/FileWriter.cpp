@@ -14,6 +14,9 @@ namespace {
 // A new file is named after its target, this mark and the six characters CreateUniqueFile picks.
 constexpr std::string_view kNewFileMark = ".write-";
 constexpr size_t kUniqueLength = 6;
+// How long a rename refused because the target is open is tried again: 50 times, 20 ms apart.
+constexpr int kMoveAttempts = 50;
+constexpr DWORD kMovePauseMilliseconds = 20;
 // The attributes a replaced file hands on to its new contents.
 constexpr DWORD kKeptAttributes =
     FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
@@ -51,12 +54,26 @@ bool WriteAll(HANDLE file, const char* data, size_t size) {
     return true;
 }
 
-// Renames the new file over the target. A read-only target refuses that on Windows, so its mark is
-// taken off first; the new file then gets the old one's attributes.
+// Renames the new file over the target. Windows refuses that while another process has the target
+// open, which others do for a moment (a FileLock reading which file the path names, a virus
+// scanner), so a refusal is tried again for a while.
+bool MoveOver(const std::wstring& from, const std::wstring& to) {
+    for (int attempt = 1;; ++attempt) {
+        if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return true;
+        const DWORD error = GetLastError();
+        if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) || attempt == kMoveAttempts)
+            return false;
+        Sleep(kMovePauseMilliseconds);
+    }
+}
+
+// A read-only target refuses the rename on Windows, so its mark is taken off first; the new file
+// then gets the old one's attributes.
 bool PutInPlace(const std::wstring& from, const std::wstring& to, DWORD keptAttributes) {
     if ((keptAttributes & FILE_ATTRIBUTE_READONLY) != 0)
         SetFileAttributesW(to.c_str(), keptAttributes & ~FILE_ATTRIBUTE_READONLY);
-    if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (!MoveOver(from, to)) {
         const DWORD error = GetLastError();
         if ((keptAttributes & FILE_ATTRIBUTE_READONLY) != 0)
             SetFileAttributesW(to.c_str(), keptAttributes);
