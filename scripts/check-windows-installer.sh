@@ -157,7 +157,7 @@ uninstall_and_check() {
   wineserver -w
   ((status == 0)) || fail "uninstall.exe /S exited with status $status"
   [[ "$(ls -A "$install" 2>/dev/null)" == "$user_file" ]] ||
-    fail "the uninstaller left other files than the user's in $install_windows: $(ls -A "$install" 2>&1)"
+    fail "after the uninstall $install_windows should hold only the user's \"$user_file\": $(ls -A "$install" 2>&1)"
   [[ ! -e "$shortcut" ]] || fail "the uninstaller left the Start-menu shortcut"
   ! wine reg query "$key" >/dev/null 2>&1 || fail "the uninstaller left the uninstall entry $key"
   [[ "$(user_data_sums)" == "$user_data" ]] || fail "the uninstaller changed the user's data"
