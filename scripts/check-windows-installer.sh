@@ -76,8 +76,9 @@ snapshot() {
   (cd "$WINEPREFIX/drive_c" && find . -path './users/*/Temp' -prune -o -printf '%y %p\n') | LC_ALL=C sort
 }
 
-# The zip holds one folder named after it, with exactly the flavour's files, as built; unpacked in
-# unpacked_folder for the comparison with the install.
+# The zip holds one folder named after it, with exactly the flavour's files, as built (our programs
+# stripped as scripts/package-windows.sh strips them); it is unpacked in unpacked_folder for the
+# comparison with the install.
 #   check_zip <zip> <folder> <file>...: each file is "<name in the folder>=<where it was built>"
 unpacked=$work/unpacked
 check_zip() {
@@ -88,11 +89,16 @@ check_zip() {
   unzip -q "$zip" -d "$unpacked"
   [[ "$(ls -A "$unpacked")" == "$folder" ]] || fail "$zip does not hold just the folder $folder"
   unpacked_folder=$unpacked/$folder
-  local expected=() name
-  for entry in "$@" $(cd "$repository" && find xrc def -type f ! -name CMakeLists.txt | sed 's|.*|&=&|'); do
+  local expected=() name built
+  for entry in "$@" $(cd "$repository" && find xrc def -type f | sed 's|.*|&=&|'); do
     name=${entry%%=*}
+    built=${entry#*=}
     expected+=("$name")
-    cmp -s "$unpacked/$folder/$name" "$repository/${entry#*=}" || fail "$zip: $name is not the one at ${entry#*=}"
+    if [[ "$name" == brix-*.exe || "$name" == brix-*.com ]]; then
+      scripts/strip-windows-program.sh "$built" "$work/stripped"
+      built=$work/stripped
+    fi
+    cmp -s "$unpacked/$folder/$name" "$built" || fail "$zip: $name is not the one at ${entry#*=}"
   done
   local held
   held=$(cd "$unpacked/$folder" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)

@@ -45,24 +45,29 @@ if [[ -n "$sdk" ]]; then
   build=build/windows-sdk
   name=brix-workshop-uploader-$version-steam
   scripts/build-windows.sh "$build" "${options[@]}" -DTESSEL_STEAMWORKS_SDK="$sdk" --target brix-workshop-uploader
-  programs=("$build/app/brix-workshop-uploader.exe" "$build/app/brix-workshop-uploader.com" "$steam_api")
+  programs=("$build/app/brix-workshop-uploader.exe" "$build/app/brix-workshop-uploader.com")
+  shipped_as_is=("$steam_api")
 else
   build=build/windows-package
   name=brix-workshop-uploader-$version
   scripts/build-windows.sh "$build" "${options[@]}" --target brix-workshop-uploader brix-steam
   programs=("$build/app/brix-workshop-uploader.exe" "$build/app/brix-workshop-uploader.com"
     "$build/platform/steam/brix-steam.exe")
+  shipped_as_is=()
 fi
 
-# The install folder as the program expects it: the executables with xrc\ and def\ beside them.
+# The install folder as the program expects it: the executables (without their symbols and line
+# tables) with xrc\ and def\ beside them.
 packages=build/packages
 stage=$packages/stage/$name
 lists=$packages/stage/$name.nsis
 rm -rf "$stage" "$lists"
 mkdir -p "$stage" "$lists"
-cp "${programs[@]}" README.md "$stage/"
+for program in "${programs[@]}"; do
+  scripts/strip-windows-program.sh "$program" "$stage/$(basename "$program")"
+done
+cp "${shipped_as_is[@]}" README.md "$stage/"
 cp -r xrc def "$stage/"
-rm -f "$stage/xrc/CMakeLists.txt" "$stage/def/CMakeLists.txt"
 
 zip=$packages/$name-windows-x64.zip
 rm -f "$zip"

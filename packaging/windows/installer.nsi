@@ -14,6 +14,9 @@ Unicode true
 Target amd64-unicode
 ManifestDPIAware true
 SetCompressor /SOLID lzma
+; A dictionary larger than the program, so that the .com, the same program but for a few header
+; bytes, costs next to nothing: half the size of the default 8 MB.
+SetCompressorDictSize 32
 RequestExecutionLevel user
 
 !ifndef VERSION
