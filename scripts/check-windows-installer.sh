@@ -49,13 +49,15 @@ packages=$repository/build/packages
 work=$packages/check
 export WINEPREFIX=$packages/wine-prefix WINEDEBUG=-all
 # No menu entries for the host's desktop from the shortcut; a crash ends the run instead of
-# waiting in Wine's debugger.
+# waiting in Wine's debugger. A home of its own keeps the folders Wine makes there (for menus, and
+# the links of the user's folders) out of the user's.
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;winedbg.exe=d"
+export HOME=$work/home
 # The installed program finds the local Workshop and the game's app id as a user's would.
 unset SteamAppId BRIX_STEAM_DATA_DIR BRIX_STEAM_FAULTS TESSEL_UNATTENDED
 wineserver -k 2>/dev/null || true
 rm -rf "$WINEPREFIX" "$work"
-mkdir -p "$work"
+mkdir -p "$HOME"
 wineboot --init >/dev/null 2>&1
 # Every wait below for "all of Wine's processes ended" is a wait for the wine server to end.
 wineserver -w
