@@ -12,6 +12,7 @@ packages=(
   libboost-dev rapidjson-dev
   time procps ccache
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
+  nsis zip unzip
 )
 
 missing=()

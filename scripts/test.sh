@@ -3,7 +3,8 @@
 # as errors, runs every test with ctest and clang-tidy's checks, then the whole suite again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the Steam stand-in's tests under
 # ThreadSanitizer, the program built against the Steamworks SDK when one is beside the repository,
-# the Windows build's tests under Wine, and each fuzz target for a short bounded time.
+# the Windows build's tests under Wine, its zip and installer installed and run under Wine, and each
+# fuzz target for a short bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -109,6 +110,18 @@ if [[ -d "$sdk" ]]; then
   wineserver -k || true
 fi
 unset WINEPREFIX
+
+# The zip and the installer (scripts/package-windows.sh) of the local-Workshop flavour, and of the
+# players' flavour from the SDK build above when there is one; each installed, run, installed again
+# and uninstalled under Wine in a fresh prefix (scripts/check-windows-installer.sh).
+stage "Windows packages under Wine"
+scripts/package-windows.sh
+package_check=()
+if [[ -d "$sdk" ]]; then
+  scripts/package-windows.sh --sdk "$sdk"
+  package_check=(--sdk "$sdk")
+fi
+scripts/check-windows-installer.sh "${package_check[@]}"
 
 stage "Fuzz targets, briefly"
 scripts/fuzz.sh "${TESSEL_FUZZ_SECONDS:-15}"
