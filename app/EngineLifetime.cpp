@@ -2,9 +2,9 @@
 
 #include "app/ApplicationManager.h"
 #include "app/Timer.h"
+#include "engine/base/ResourceFolder.h"
 #include "engine/console/CommandSystem.h"
 #include "engine/console/CvarSystem.h"
-#include "engine/base/ResourceFolder.h"
 #include "engine/defs/DefSystem.h"
 #include "engine/objects/ObjectSystem.h"
 #include "engine/steam/CreateOnlineService.h"

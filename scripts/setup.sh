@@ -12,6 +12,7 @@ packages=(
   libboost-dev rapidjson-dev
   time procps ccache
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
+  dpkg-dev file desktop-file-utils appstream lintian man-db
 )
 
 missing=()

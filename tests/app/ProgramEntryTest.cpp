@@ -75,9 +75,9 @@ TEST(ProgramEntryTest, VersionAndHelpAnswerWithoutADisplay) {
 
     const Outcome help = RunUploader({"--help"});
     EXPECT_EQ(help.status, 0) << help.errors;
-    for (const char* part : {"usage: brix-workshop-uploader [window options]", "--display NAME",
-                             "brix-workshop-uploader list ...", "brix-workshop-uploader publish ...",
-                             "brix-workshop-uploader --version"}) {
+    for (const char* part :
+         {"usage: brix-workshop-uploader [window options]", "--display NAME", "brix-workshop-uploader list ...",
+          "brix-workshop-uploader publish ...", "brix-workshop-uploader --version"}) {
         EXPECT_TRUE(Contains(help.errors, part)) << part << "\n" << help.errors;
     }
 }

@@ -23,8 +23,9 @@ std::vector<std::string> NormalCandidates(const std::string& name, const std::st
 
 TEST(ResourceFolderTest, LooksBesideTheProgramThenInItsInstalledDataThenInTheWorkingDirectory) {
     ScratchDirectory directory{ScratchDirectory::Enter::Yes};
-    EXPECT_THAT(NormalCandidates("xrc", "/opt/brix/bin/brix-workshop-uploader"),
-                ElementsAre("/opt/brix/bin/xrc", "/opt/brix/share/brix-workshop-uploader/xrc", MakeAbsolutePath("xrc")));
+    EXPECT_THAT(
+        NormalCandidates("xrc", "/opt/brix/bin/brix-workshop-uploader"),
+        ElementsAre("/opt/brix/bin/xrc", "/opt/brix/share/brix-workshop-uploader/xrc", MakeAbsolutePath("xrc")));
     // An executable at the root: the data folder's ".." stops there.
     EXPECT_THAT(NormalCandidates("def", "/brix-workshop-uploader"),
                 ElementsAre("/def", "/share/brix-workshop-uploader/def", MakeAbsolutePath("def")));

@@ -285,8 +285,7 @@ TEST_F(CommandLineTest, RemembersAPathWithABackslashByteForByte) {
             path.insert(at, 1, '\\');
         return "\"" + path + "\"";
     };
-    EXPECT_EQ(ReadText(kDataFile),
-              std::to_string(StoredIds()[0]) + " " + quoted(map) + " " + quoted(preview) + "\n");
+    EXPECT_EQ(ReadText(kDataFile), std::to_string(StoredIds()[0]) + " " + quoted(map) + " " + quoted(preview) + "\n");
 }
 
 // A description file written on Windows, with backslashes in its paths, in a folder of any name

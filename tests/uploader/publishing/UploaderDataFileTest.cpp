@@ -2,8 +2,8 @@
 #include "uploader/publishing/UploaderDataFile.h"
 
 #include "engine/base/Paths.h"
-#include "uploader/publishing/UploaderData.h"
 #include "tests/support/UploaderDataFixture.h"
+#include "uploader/publishing/UploaderData.h"
 
 #include <gtest/gtest.h>
 
