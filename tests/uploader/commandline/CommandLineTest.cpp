@@ -510,9 +510,12 @@ TEST_F(CommandLineTest, APlatformThatCannotBeReachedEndsWithStatusFourAndNoBox) 
 TEST_F(CommandLineTest, WithoutAnAppIdThePublishingIsForTheGamesOwn) {
     MakeItemFiles();
     fs::remove("steam_appid.txt");
-    Outcome run = Uploader({"publish", Write("item.vdf", kNewItemFile)}, {{"SteamAppId", ""}});
+    Outcome run = Uploader({"publish", "--content", "content", "--preview", "preview.png", "--title", "Castle",
+                            "--description", "A castle on a hill."},
+                           {{"SteamAppId", ""}});
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(StoredIds().size(), 1u);
+    EXPECT_EQ(StoredItem(StoredIds()[0])->app, 480u);
 
     // An app id given still counts: the file's "appid" is then another game's.
     std::ofstream("steam_appid.txt") << "731\n";
