@@ -2,6 +2,7 @@
 
 #include "app/ApplicationManager.h"
 #include "app/Timer.h"
+#include "engine/base/ResourceFolder.h"
 #include "engine/console/CommandSystem.h"
 #include "engine/console/CvarSystem.h"
 #include "engine/defs/DefSystem.h"
@@ -21,6 +22,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 void RequestQuit() {
     g_quitRequested = true;
@@ -45,15 +48,17 @@ void StartUp() {
     // every window at each idle pass, 120 times a second.
     wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
     wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
-    LoadXrcDirectory("xrc");
+    std::string problem;
+    const std::optional<std::string> layouts = ResourceFolder::Find("xrc", problem);
+    if (layouts)
+        LoadXrcDirectory(*layouts);
     auto* tool = new WorkshopUploaderTool(g_onlineServiceSteam->GetWorkshop());
     WxWorkshopUploaderFrame* frame = tool->GetUploaderFrame();
     if (!frame || !frame->IsLoaded()) {
         // Without its window the program can do nothing, and nothing would ever end it.
-        MessageBox::Show(
-            "The uploader window could not be loaded. The working directory must hold the "
-            "\"xrc\" folder with BrixWorkshopUploader.xrc.",
-            "Error");
+        if (layouts)
+            problem = "The \"xrc\" folder " + *layouts + " holds no loadable BrixWorkshopUploader.xrc.";
+        MessageBox::Show("The uploader window could not be loaded. " + problem, "Error");
         std::fflush(stdout);
         std::_Exit(EXIT_FAILURE);
     }

@@ -15,6 +15,7 @@
 #include "engine/globals/EngineGlobals.h"
 #include "platform/os/ProgramArguments.h"
 #include "uploader/commandline/UploaderCommandLine.h"
+#include "uploader/publishing/UploaderDataFile.h"
 
 #include <cstdlib>
 #include <string>
@@ -156,6 +157,8 @@ int main(int argc, char** argv) {
         words.push_back(argument.data());
     words.push_back(nullptr);
     int count = static_cast<int>(arguments.size());
+    // The window and the command line keep one data file, chosen from where the program started.
+    UploaderDataFile::Use(UploaderDataFile::Locate());
     // Before anything of the toolkit runs: a command needs no display.
     if (count > 1 && IsUploaderCommand(words[1]))
         return RunCommandLineMode(count, words.data());

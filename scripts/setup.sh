@@ -13,6 +13,7 @@ packages=(
   time procps ccache
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
   nsis zip unzip
+  dpkg-dev file desktop-file-utils appstream lintian man-db
 )
 
 missing=()

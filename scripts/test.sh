@@ -3,8 +3,8 @@
 # as errors, runs every test with ctest and clang-tidy's checks, then the whole suite again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the Steam stand-in's tests under
 # ThreadSanitizer, the program built against the Steamworks SDK when one is beside the repository,
-# the Windows build's tests under Wine, its zip and installer installed and run under Wine, and each
-# fuzz target for a short bounded time.
+# the Debian packages built, installed and used, the Windows build's tests under Wine, its zip and
+# installer installed and run under Wine, and each fuzz target for a short bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -52,22 +52,7 @@ TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" build/tsan/platform/steam
 # show the "Could not initialize steam" box (answered automatically, see TESSEL_UNATTENDED in
 # platform/os/MessageBox.h) and exit with status 1. A fresh HOME keeps any Steam installed for
 # the user out of it.
-# Starts a program built against the SDK with no Steam client: it must show the "Could not
-# initialize steam" box (answered automatically, see TESSEL_UNATTENDED in platform/os/MessageBox.h)
-# and exit with status 1.
-#   expect_no_steam_client <log file> <command...>
-expect_no_steam_client() {
-  local log=$1 status=0
-  shift
-  TESSEL_UNATTENDED=1 timeout 120 scripts/with-display.sh "$@" >"$log" 2>&1 || status=$?
-  local expected="[Error] Could not initialize steam.  Make sure the steam client is running."
-  if [[ $status -ne 1 ]] || ! grep -qxF "$expected" "$log"; then
-    cat "$log"
-    echo "The SDK build without a Steam client: expected status 1 and the box \"$expected\", got status $status"
-    exit 1
-  fi
-  echo "Without a Steam client the SDK build showed the box and exited with status 1"
-}
+source scripts/expect-no-steam-client.sh
 
 stage "Build against the Steamworks SDK"
 sdk="$(cd .. && pwd)/shared/steamworks-sdk"
@@ -82,6 +67,11 @@ else
   echo "Skipped: no Steamworks SDK at $sdk (the program was built against the stand-in only)"
 fi
 # ---- End of the Steamworks SDK section -----------------------------------------------------------
+
+# The Debian packages built, checked (desktop entry, AppStream metadata, lintian), installed, used
+# from another folder and removed again (scripts/check-packages.sh).
+stage "Packages"
+scripts/check-packages.sh
 
 # The same sources built for 64-bit Windows with mingw-w64, and every test executable run once
 # under Wine (scripts/run-windows-test.sh) in a fresh private prefix, which a wine server kept

@@ -1,6 +1,5 @@
 #include "wx/WxWidgetsApp.h"
 
-#include "engine/base/Log.h"
 #include "platform/os/MessageBox.h"
 #include "wx/ShowToolkitMessageBox.h"
 #include "wx/WxAssetPathPickerCtrlXmlHandler.h"
@@ -41,10 +40,6 @@ bool WxWidgetsApp::OnInit() {
 #ifdef __WXGTK__
     UseIndicatorPngsOfBuiltInTheme();
 #endif
-
-    if (!resources->LoadAllFiles("xrc")) {
-        LogWarningLine("Couldn't load XRC files.");
-    }
     return true;
 }
 

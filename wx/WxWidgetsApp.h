@@ -15,8 +15,8 @@
 class WxWidgetsApp : public wxApp {
 public:
     // Creates the engine-driven event loop (replacing one made before), routes the toolkit's log
-    // and message boxes to the engine's, registers the XRC and PNG handlers and loads every XRC
-    // file under "xrc". A failed load is only logged. Always true.
+    // and message boxes to the engine's and registers the XRC and PNG handlers; the layouts are
+    // loaded by whoever knows their folder (LoadXrcDirectory). Always true.
     bool OnInit() override;
 
     // The toolkit's request to end its main loop (made, for example, when the exception hook

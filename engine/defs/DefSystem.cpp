@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Parser.h"
 #include "engine/base/Paths.h"
+#include "engine/base/ResourceFolder.h"
 #include "engine/base/WholeFile.h"
 #include "engine/defs/Def.h"
 #include "engine/defs/DefFile.h"
@@ -13,6 +14,7 @@
 #include "platform/os/FileAttributes.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 Cvar<bool> def_allowMultipleDefsWithSameName("def_allowMultipleDefsWithSameName",
@@ -58,8 +60,15 @@ DefSystem::~DefSystem() {
     }
 }
 
-void DefSystem::LoadAllDefs() {
-    LoadDefDirectory("def");
+bool DefSystem::LoadAllDefs() {
+    std::string problem;
+    const std::optional<std::string> folder = ResourceFolder::Find("def", problem);
+    if (!folder) {
+        LogError("%s", problem.c_str());
+        return false;
+    }
+    LoadDefDirectory(*folder);
+    return true;
 }
 
 void DefSystem::LoadDefDirectory(const std::string& directory) {

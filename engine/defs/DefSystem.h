@@ -1,6 +1,7 @@
 // DefSystem: the registry of all definitions.
 //
-// At start-up LoadAllDefs reads every ".def" file under the working directory's "def" folder;
+// At start-up LoadAllDefs reads every ".def" file under the program's "def" folder (beside the
+// executable, in the installed data folder or in the working directory: see ResourceFolder);
 // LinkAll then resolves each def's parent (always a full dotted path from the top level) and
 // copies the inherited key/values into each def. FindDef answers lookups by dotted path such as
 // "ScreenControllers.Default", without regard to letter case. At run time defs can be created,
@@ -38,8 +39,9 @@ public:
     DefSystem& operator=(const DefSystem&) = delete;
     ~DefSystem();
 
-    // LoadDefDirectory("def").
-    void LoadAllDefs();
+    // LoadDefDirectory of the program's "def" folder; false, with an error logged that names the
+    // places looked at, when there is none.
+    bool LoadAllDefs();
     // Reads every ".def" file under directory (recursively; names beginning with "." are skipped,
     // the pattern is case-sensitive) that is not known yet, then links.
     void LoadDefDirectory(const std::string& directory);

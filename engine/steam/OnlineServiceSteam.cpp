@@ -4,10 +4,13 @@
 #include "engine/steam/CallResultCode.h"
 #include "engine/steam/JoinService.h"
 #include "engine/steam/PlayerInfoSteam.h"
+#include "platform/os/EnvironmentVariable.h"
+#include "platform/os/FileAttributes.h"
 #include "platform/os/MessageBox.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 OnlineServiceSteam* g_onlineServiceSteam = nullptr;
 
@@ -15,6 +18,14 @@ namespace {
 constexpr int kChatBufferSize = 4096;
 constexpr int kLobbyDataKeySize = 100;
 constexpr int kLobbyDataValueSize = 1024;
+
+// The platform's client library takes the app id from SteamAppId or from steam_appid.txt in the
+// working directory; where neither gives one, the game's own goes into SteamAppId, as a start
+// through the Steam client would put it there.
+void GiveTheGameAppIdUnlessOneIsGiven() {
+    if (EnvironmentVariable::GetOrEmpty("SteamAppId").empty() && !FileAttributes::Exists("steam_appid.txt"))
+        EnvironmentVariable::Set("SteamAppId", std::to_string(OnlineServiceSteam::kGameAppId));
+}
 
 std::shared_ptr<LobbyDataSteam> AsSteamLobby(const std::shared_ptr<LobbyData>& lobby) {
     return std::dynamic_pointer_cast<LobbyDataSteam>(lobby);
@@ -54,6 +65,7 @@ std::string OnlineServiceSteam::GetInitFailureText(const std::string& why) {
 }
 
 bool OnlineServiceSteam::TryInit(std::string* why) {
+    GiveTheGameAppIdUnlessOneIsGiven();
     SteamErrMsg message = {};
     if (SteamAPI_InitEx(&message) != k_ESteamAPIInitResult_OK) {
         if (why)

@@ -28,6 +28,10 @@
 
 class OnlineServiceSteam : public OnlineService, public EventReceiver {
 public:
+    // The game's app id: the session's when neither SteamAppId nor steam_appid.txt in the working
+    // directory names another.
+    static constexpr AppId_t kGameAppId = 480;
+
     OnlineServiceSteam();
     ~OnlineServiceSteam() override;
 

@@ -67,6 +67,21 @@ TEST(ProgramEntryTest, AMistypedCommandGetsTheUsageAndStatusTwo) {
     }
 }
 
+// Neither needs a display, the toolkit or a Steam client (none is set up here).
+TEST(ProgramEntryTest, VersionAndHelpAnswerWithoutADisplay) {
+    const Outcome version = RunUploader({"--version"});
+    EXPECT_EQ(version.status, 0) << version.errors;
+    EXPECT_EQ(version.errors, "brix-workshop-uploader " TESSEL_VERSION "\n");
+
+    const Outcome help = RunUploader({"--help"});
+    EXPECT_EQ(help.status, 0) << help.errors;
+    for (const char* part :
+         {"usage: brix-workshop-uploader [window options]", "--display NAME", "brix-workshop-uploader list ...",
+          "brix-workshop-uploader publish ...", "brix-workshop-uploader --version"}) {
+        EXPECT_TRUE(Contains(help.errors, part)) << part << "\n" << help.errors;
+    }
+}
+
 TEST(ProgramEntryTest, WithoutADisplayTheWindowSaysSoAndEndsWithStatusOne) {
     const std::string missing = MissingDisplay();
     const std::string hint = " Without a display, publish with a command (brix-workshop-uploader help).\n";

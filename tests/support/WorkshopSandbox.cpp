@@ -17,6 +17,7 @@ namespace {
 // The variables through which the local client is pointed at its store, account, app and faults.
 constexpr const char* kClientVariables[] = {"BRIX_STEAM_DATA_DIR", "BRIX_STEAM_ACCOUNT", "SteamAppId",
                                             "BRIX_STEAM_FAULTS"};
+constexpr const char* kDataHomeVariable = "XDG_DATA_HOME";
 
 std::ofstream CreateFile(const fs::path& path) {
     fs::create_directories(path.parent_path());
@@ -49,6 +50,8 @@ void WorkshopSandbox::Create(const fs::path& root, AppId_t app) {
         EnvironmentVariable::Unset(variable);
     }
     EnvironmentVariable::Set("BRIX_STEAM_DATA_DIR", m_dataDirectory);
+    m_previousDataHome = EnvironmentVariable::Get(kDataHomeVariable);
+    EnvironmentVariable::Set(kDataHomeVariable, DataHome());
     if (app != kNoApp) {
         EnvironmentVariable::Set("SteamAppId", std::to_string(app));
     }
@@ -63,6 +66,10 @@ WorkshopSandbox::~WorkshopSandbox() {
     for (const char* variable : kClientVariables) {
         EnvironmentVariable::Unset(variable);
     }
+    if (m_previousDataHome)
+        EnvironmentVariable::Set(kDataHomeVariable, *m_previousDataHome);
+    else
+        EnvironmentVariable::Unset(kDataHomeVariable);
     if (!m_previousWorkingDirectory.empty()) {
         LeaveProgramFolders();
     }

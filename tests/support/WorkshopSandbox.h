@@ -3,7 +3,9 @@
 // The sandbox is a folder of its own: "steam-data" holds the local client's store and
 // "publisher" the files a test makes to publish. While the sandbox exists this process's
 // environment points the local client at it (BRIX_STEAM_DATA_DIR), with no account chosen and no
-// faults queued, and SteamAppId set to the given app (unset for none). The store holds no account
+// faults queued, and SteamAppId set to the given app (unset for none); the user's data folder
+// (XDG_DATA_HOME, where the uploader keeps its data file when started outside its own folder) is
+// the sandbox's "data-home" then. The store holds no account
 // until one is added. For a run of the whole program, PrepareProgram makes "publisher" the
 // working directory with the repository's "xrc" and "def" in it, and the sandbox's "tmp" the
 // temporary directory.
@@ -38,6 +40,7 @@ public:
     const std::string& GetRoot() const { return m_root; }
     const std::string& GetDataDirectory() const { return m_dataDirectory; }
     std::string WorkPath(const std::string& relative) const { return m_root + "/publisher/" + relative; }
+    std::string DataHome() const { return m_root + "/data-home"; }
 
     // Sets up an account, signed in; the first one is the default account.
     bool AddAccount(AccountID_t account, const std::string& persona) const;
@@ -64,6 +67,7 @@ private:
     std::string m_root;
     std::string m_dataDirectory;
     bool m_removeAtEnd = false;
+    std::optional<std::string> m_previousDataHome;
     std::filesystem::path m_previousWorkingDirectory;  // empty until PrepareProgram
     std::optional<std::string> m_previousTemporaryDirectory;
 };

@@ -18,8 +18,8 @@ using ShowFunction = MessageBoxResult (*)(const std::string&, const std::string&
 
 class WxWidgetsAppTest : public WxTest {
 protected:
-    // Initialises the application again in the current working directory, then loads its "xrc"
-    // folder once more, as start-up does.
+    // Initialises the application again, then loads the working directory's "xrc" folder, as
+    // start-up loads the folder it found.
     void StartUpShell() {
         GetTestApp().OnInit();
         LoadXrcDirectory("xrc");
@@ -66,7 +66,7 @@ TEST_F(WxWidgetsAppTest, ToolkitLogMessagesBecomeEngineLogLines) {
     EXPECT_EQ(capture.GetText(), "Warning: Toolkit error 1\nWarning: Toolkit warning\nToolkit message\n");
 }
 
-TEST_F(WxWidgetsAppTest, WithoutAnXrcFolderNeitherLoadWarns) {
+TEST_F(WxWidgetsAppTest, WithoutAnXrcFolderNothingWarns) {
     ScratchDirectory directory{ScratchDirectory::Enter::Yes};
     LogCapture capture;
 
@@ -75,7 +75,8 @@ TEST_F(WxWidgetsAppTest, WithoutAnXrcFolderNeitherLoadWarns) {
     EXPECT_EQ(capture.GetText(), "");
 }
 
-TEST_F(WxWidgetsAppTest, AMalformedXrcFileGivesBothWarningsOnce) {
+// The application object loads no layouts of its own, so a bad file is read and reported once.
+TEST_F(WxWidgetsAppTest, AMalformedXrcFileIsReportedOnce) {
     ScratchDirectory directory{ScratchDirectory::Enter::Yes};
     std::filesystem::create_directories("xrc/nested");
     std::ofstream("xrc/nested/Broken.xrc") << "<resource><object class=\"wxFrame\"";
@@ -83,7 +84,6 @@ TEST_F(WxWidgetsAppTest, AMalformedXrcFileGivesBothWarningsOnce) {
 
     StartUpShell();
 
-    EXPECT_EQ(CountOccurrences(capture.GetText(), "Warning: Couldn't load XRC files.\n"), 1);
     EXPECT_EQ(CountOccurrences(capture.GetText(), "Warning: Could not load xrc files for wxWidgets.\n"), 1);
 }
 }  // namespace

@@ -35,9 +35,11 @@ int PublishCommand::Run() {
     if (!workshop)
         return Finish(kStatusPlatformUnreachable, OnlineServiceSteam::GetInitFailureText(why));
     if (m_arguments.appId && *m_arguments.appId != workshop->GetAppId())
-        return Finish(kStatusBadInput, Format("%s: \"appid\" is %u, but this game's app id is %u (from SteamAppId or "
-                                              "steam_appid.txt); nothing was published.",
-                                              m_arguments.descriptionFile, *m_arguments.appId, workshop->GetAppId()));
+        return Finish(kStatusBadInput,
+                      Format("%s: \"appid\" is %u, but this game's app id is %u (the built-in %u unless "
+                             "SteamAppId or steam_appid.txt gives another); nothing was published.",
+                             m_arguments.descriptionFile, *m_arguments.appId, workshop->GetAppId(),
+                             OnlineServiceSteam::kGameAppId));
     std::shared_ptr<SteamWorkshopItem> item;
     int status = kStatusDone;
     if (!createsItem && !(item = FindItemToUpdate(*workshop, status)))

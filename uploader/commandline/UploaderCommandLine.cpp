@@ -9,12 +9,18 @@
 
 namespace {
 const char* const kUsage =
-    "usage: brix-workshop-uploader                  open the uploader window\n"
+    "usage: brix-workshop-uploader [window options] open the uploader window\n"
     "       brix-workshop-uploader list ...         list your Workshop items for this game\n"
     "       brix-workshop-uploader publish ...      publish a new item or a new version\n"
     "       brix-workshop-uploader <command> --help\n"
+    "       brix-workshop-uploader --version\n"
     "\n"
-    "The game's app id comes from SteamAppId or steam_appid.txt in the working directory.\n";
+    "Window options are the toolkit's own; on Linux, GTK's: --display NAME opens the window on that\n"
+    "X display, --class and --name set the window's class and name for the window manager.\n"
+    "Commands run without a display.\n"
+    "\n"
+    "The game's app id is 480 unless SteamAppId or steam_appid.txt in the working directory gives\n"
+    "another.\n";
 
 int RunPublish(const std::vector<std::string>& words, CommandLineEngine& engine, std::ostream& out, std::ostream& err,
                bool errIsTerminal) {
@@ -34,7 +40,7 @@ int RunPublish(const std::vector<std::string>& words, CommandLineEngine& engine,
 
 bool IsUploaderCommand(const std::string& firstArgument) {
     const bool isOption = !firstArgument.empty() && firstArgument[0] == '-';
-    return !isOption || firstArgument == "--help" || firstArgument == "-h";
+    return !isOption || firstArgument == "--help" || firstArgument == "-h" || firstArgument == "--version";
 }
 
 int RunUploaderCommandLine(const std::vector<std::string>& words, CommandLineEngine& engine, std::ostream& out,
@@ -47,6 +53,10 @@ int RunUploaderCommandLine(const std::vector<std::string>& words, CommandLineEng
         return RunPublish(rest, engine, out, err, errIsTerminal);
     if (command == "help" || command == "--help" || command == "-h") {
         out << kUsage;
+        return kStatusDone;
+    }
+    if (command == "--version") {
+        out << "brix-workshop-uploader " TESSEL_VERSION "\n";
         return kStatusDone;
     }
     err << "unknown command \"" << command << "\"\n\n" << kUsage;

@@ -6,13 +6,13 @@
 #include "engine/base/Paths.h"
 #include "engine/base/QuoteText.h"
 #include "engine/base/WholeFile.h"
+#include "platform/os/FileAttributes.h"
+#include "uploader/publishing/UploaderDataFile.h"
 
 #include <cerrno>
 #include <cstdlib>
 
 namespace {
-const char* const kDataFileName = "BrixWorkshopUploaderData.txt";
-
 // Where the line starting at `start` ends: the first newline outside quotes, where inside quotes
 // a backslash escapes the next character as the line reader decodes it (so an escaped quote
 // does not close the quotes), or the end of the text.
@@ -39,6 +39,16 @@ uint64_t ParseId(const std::string& token) {
         return 0;
     return value;
 }
+
+// Replaces the data file with the text, making its folder first when the file is the first one in
+// the user's data folder.
+bool WriteDataFile(const std::string& text) {
+    const std::string& path = UploaderDataFile::Get();
+    const std::string folder = FolderOfPath(path);
+    if (!folder.empty() && !FileAttributes::IsDirectory(folder))
+        MakeDirectoryStructure(folder);
+    return WriteWholeFile(path, text.data(), text.size());
+}
 }  // namespace
 
 std::string FormatUploaderData(const ItemPathsMap& itemPaths) {
@@ -56,7 +66,7 @@ std::string FormatUploaderData(const ItemPathsMap& itemPaths) {
 
 void SaveUploaderData(const ItemPathsMap& itemPaths) {
     std::string text = FormatUploaderData(itemPaths);
-    if (!WriteWholeFile(kDataFileName, text.data(), text.size()))
+    if (!WriteDataFile(text))
         LogWarningLine("Couldn't write out BrixWorkshopUploader data file.");
 }
 
@@ -66,10 +76,10 @@ bool UpdateUploaderData(const ItemPathsMap& changed, std::string& problem) {
     for (const auto& [id, paths] : changed)
         itemPaths[id] = paths;
     std::string text = FormatUploaderData(itemPaths);
-    if (WriteWholeFile(kDataFileName, text.data(), text.size()))
+    if (WriteDataFile(text))
         return true;
     const std::string reason = GetLastErrorText();
-    problem = RememberedPath(kDataFileName) + ": " + reason;
+    problem = RememberedPath(UploaderDataFile::Get()) + ": " + reason;
     LogWarningLine("Couldn't write out BrixWorkshopUploader data file.");
     return false;
 }
@@ -83,7 +93,7 @@ std::string RememberedPath(const std::string& path) {
 }
 
 void LoadUploaderData(ItemPathsMap& itemPaths) {
-    std::vector<char> bytes = ReadWholeFile(kDataFileName);
+    std::vector<char> bytes = ReadWholeFile(UploaderDataFile::Get());
     ParseUploaderData(std::string(bytes.begin(), bytes.end()), itemPaths);
 }
 

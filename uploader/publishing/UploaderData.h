@@ -1,4 +1,4 @@
-// UploaderData: the uploader's data file, "BrixWorkshopUploaderData.txt" in the working directory.
+// UploaderData: the uploader's data file, "BrixWorkshopUploaderData.txt" (where: UploaderDataFile).
 //
 // One line per item: the published file id in decimal, then the map path and the preview path,
 // each in double quotes:  42 "/home/me/maps/castle.map" "/home/me/maps/castle.png"

@@ -2,8 +2,8 @@
 #include "platform/steam/client/ClientEnvironment.h"
 
 #include "platform/os/EnvironmentVariable.h"
+#include "platform/os/UserDataFolder.h"
 #include "platform/steam/client/FileStart.h"
-#include "platform/steam/client/UserDataFolder.h"
 
 #include <cstdlib>
 

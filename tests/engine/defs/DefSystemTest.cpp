@@ -4,6 +4,7 @@
 #include "tests/support/RepositoryPath.h"
 #include "tests/support/ScratchDirectory.h"
 
+#include "engine/base/Paths.h"
 #include "engine/console/CvarSystem.h"
 #include "engine/defs/StringPool.h"
 
@@ -278,6 +279,18 @@ TEST_F(DefSystemTest, LoadingADirectoryReadsEachDefFileOnce) {
     EXPECT_EQ(m_system.GetFiles().size(), 2u);
     EXPECT_EQ(m_system.FindDefFile("DEF/A.DEF"), m_system.FindDefFile("def/a.def"));
     EXPECT_EQ(LogText(), "");
+}
+
+TEST_F(DefSystemTest, WithoutADefFolderLoadingAllSaysWhereItLooked) {
+    ScratchDirectory directory{ScratchDirectory::Enter::Yes};
+    EXPECT_FALSE(m_system.LoadAllDefs());
+    EXPECT_THAT(LogText(), HasSubstr("Error: The \"def\" folder is missing: it was looked for in "));
+    EXPECT_THAT(LogText(), HasSubstr(" and " + JoinPath(GetWorkingDirectory(), "def") + ".\n"));
+    EXPECT_TRUE(m_system.GetFiles().empty());
+
+    WriteFile("def/a.def", "def A { }");
+    EXPECT_TRUE(m_system.LoadAllDefs());
+    EXPECT_TRUE(Find("A"));
 }
 
 TEST_F(DefSystemTest, LoadingSingleFiles) {

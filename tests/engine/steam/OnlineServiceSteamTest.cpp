@@ -8,6 +8,7 @@
 #include "engine/steam/CreateOnlineService.h"
 #include "engine/steam/MultiplayerIDUint64.h"
 #include "platform/os/EnvironmentVariable.h"
+#include "tests/support/ScratchDirectory.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -38,6 +39,18 @@ TEST_F(OnlineServiceSteamTest, ASignedOutUserIsWarnedOnceAndTheQueriesStillGo) {
     EXPECT_EQ(CountInLog("not logged"), 1u);
 }
 
+// Without SteamAppId and steam_appid.txt the session is the game's own, through SteamAppId as the
+// platform's library reads it; a given app id is left as it is.
+TEST_F(OnlineServiceSteamTest, WithoutAnAppIdTheSessionIsTheGamesOwn) {
+    ScratchDirectory noAppIdFile{ScratchDirectory::Enter::Yes};
+    EnvironmentVariable::Unset("SteamAppId");
+    OnlineServiceSteam& service = StartService();
+    EXPECT_TRUE(service.m_initialised);
+    EXPECT_EQ(SteamUtils()->GetAppID(), OnlineServiceSteam::kGameAppId);
+    EXPECT_EQ(EnvironmentVariable::Get("SteamAppId"), std::to_string(OnlineServiceSteam::kGameAppId));
+    EXPECT_EQ(service.GetWorkshop().GetAppId(), 480u);
+}
+
 // The process ends at once when the Steam client cannot be reached: one box, keeping its first
 // sentence and adding the platform's reason, then exit status 1.
 TEST_F(OnlineServiceSteamTest, EndsTheProcessWhenSteamCannotStart) {
@@ -50,8 +63,8 @@ TEST_F(OnlineServiceSteamTest, EndsTheProcessWhenSteamCannotStart) {
     const Case cases[] = {
         {"not set up", [this] { EnvironmentVariable::Set("BRIX_STEAM_DATA_DIR", WorkPath("no-client")); },
          "the local Steam client is not set up in .*no-client"},
-        {"no app id", [] { EnvironmentVariable::Unset("SteamAppId"); },
-         "no app id: set SteamAppId or write it into steam_appid\\.txt"},
+        {"a bad app id", [] { EnvironmentVariable::Set("SteamAppId", "castle"); },
+         "the app id in SteamAppId is not a positive number: \"castle\""},
         {"no account", [] { EnvironmentVariable::Set("BRIX_STEAM_ACCOUNT", "99"); }, "account 99 is not set up in "},
     };
     const std::string dataDirectory = EnvironmentVariable::GetOrEmpty("BRIX_STEAM_DATA_DIR");

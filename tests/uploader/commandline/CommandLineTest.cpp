@@ -24,6 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr AppId_t kAppId = 480;
+constexpr const char* kDataFile = "BrixWorkshopUploaderData.txt";
 
 struct Outcome {
     int status = -1;
@@ -37,6 +38,9 @@ protected:
         ASSERT_TRUE(m_workshop.IsReady());
         ASSERT_TRUE(m_workshop.AddAccount(1, "Builder"));
         ASSERT_TRUE(m_workshop.PrepareProgram());
+        // The data file in the working directory, which the program keeps using, so that the tests
+        // read it there.
+        std::ofstream{kDataFile};
     }
 
     // Runs the program with these arguments, without any display, in the working directory.
@@ -267,7 +271,7 @@ TEST_F(CommandLineTest, PublishesFromOptionsAndRemembersThePathsForTheWindow) {
     EXPECT_EQ(StoredContent(id), std::vector<std::string>{"level.map 3000"});
     // The relative map path taken from the working directory as the system writes paths; the
     // absolute preview path as given.
-    EXPECT_EQ(ReadText("BrixWorkshopUploaderData.txt"),
+    EXPECT_EQ(ReadText(kDataFile),
               std::to_string(id) + " \"" + Quoted(NativePath(map)) + "\" \"" + Quoted(preview) + "\"\n");
 
     Outcome updated = Uploader({"publish", "--item", std::to_string(id), "--title", "Keep II", "--note", "Renamed."});
@@ -291,7 +295,7 @@ TEST_F(CommandLineTest, RemembersAPathWithABackslashByteForByte) {
 
     ASSERT_EQ(created.status, 0) << created.err;
     ASSERT_EQ(StoredIds().size(), 1u);
-    EXPECT_EQ(ReadText("BrixWorkshopUploaderData.txt"),
+    EXPECT_EQ(ReadText(kDataFile),
               std::to_string(StoredIds()[0]) + " \"" + Quoted(map) + "\" \"" + Quoted(preview) + "\"\n");
 }
 
@@ -326,7 +330,7 @@ TEST_F(CommandLineTest, PublishesFromADescriptionFileWithWindowsFormPathsInAFold
     // Inside the data file's quotes the backslash is written escaped, as a pair.
     std::string remembered = preview;
     remembered.insert(remembered.find('\\'), 1, '\\');
-    EXPECT_EQ(ReadText("BrixWorkshopUploaderData.txt"), std::to_string(id) + " \"\" \"" + remembered + "\"\n");
+    EXPECT_EQ(ReadText(kDataFile), std::to_string(id) + " \"\" \"" + remembered + "\"\n");
 }
 
 // The paths of a description file as the system writes them (on Windows a drive and backslashes):
@@ -351,7 +355,7 @@ TEST_F(CommandLineTest, PublishesFromADescriptionFileWithTheSystemsOwnPaths) {
     EXPECT_EQ(StoredItem(id)->title, "Ch\xc3\xa2teau");
     EXPECT_EQ(StoredItem(id)->previewSize, 2000u);
     EXPECT_EQ(StoredContent(id), std::vector<std::string>{"level.map 5000"});
-    EXPECT_EQ(ReadText("BrixWorkshopUploaderData.txt"), std::to_string(id) + " \"\" \"" + Quoted(preview) + "\"\n");
+    EXPECT_EQ(ReadText(kDataFile), std::to_string(id) + " \"\" \"" + Quoted(preview) + "\"\n");
 }
 
 TEST_F(CommandLineTest, ListsTheUsersItemsOverEveryPage) {
@@ -492,16 +496,47 @@ TEST_F(CommandLineTest, PlatformFailuresEndWithStatusThreeAndTheSteamError) {
 
 TEST_F(CommandLineTest, APlatformThatCannotBeReachedEndsWithStatusFourAndNoBox) {
     MakeItemFiles();
-    fs::remove("steam_appid.txt");
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"list"}, std::vector<std::string>{"publish", Write("item.vdf", kNewItemFile)}}) {
-        Outcome run = Uploader(arguments, {{"SteamAppId", ""}});
+        Outcome run = Uploader(arguments, {{"BRIX_STEAM_ACCOUNT", "99"}});
         EXPECT_EQ(run.status, 4) << arguments[0];
         // The sentence the window's box shows, then the platform's reason, as in the box.
-        EXPECT_NE(run.err.find("Could not initialize steam.  Make sure the steam client is running.\n\nno app id: "),
+        EXPECT_NE(run.err.find("Could not initialize steam.  Make sure the steam client is running.\n\naccount 99 is "
+                               "not set up"),
                   std::string::npos)
             << run.err;
     }
+}
+
+TEST_F(CommandLineTest, WithoutAnAppIdThePublishingIsForTheGamesOwn) {
+    MakeItemFiles();
+    fs::remove("steam_appid.txt");
+    Outcome run = Uploader({"publish", "--content", "content", "--preview", "preview.png", "--title", "Castle",
+                            "--description", "A castle on a hill."},
+                           {{"SteamAppId", ""}});
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(StoredIds().size(), 1u);
+    EXPECT_EQ(StoredItem(StoredIds()[0])->app, 480u);
+
+    // An app id given still counts: the file's "appid" is then another game's.
+    std::ofstream("steam_appid.txt") << "731\n";
+    Outcome other = Uploader({"publish", Write("other.vdf", kNewItemFile)}, {{"SteamAppId", ""}});
+    EXPECT_EQ(other.status, 2) << other.err;
+    EXPECT_NE(other.err.find("this game's app id is 731"), std::string::npos) << other.err;
+}
+
+// Started outside its own folder, where no data file is, the program keeps its data in the user's
+// data folder, made for it, and leaves the working directory as it was.
+TEST_F(CommandLineTest, RemembersThePathsInTheUsersDataFolderWhenTheWorkingDirectoryHasNoDataFile) {
+    fs::remove(kDataFile);
+    std::string map = m_workshop.MakeFile("maps/level.map", 3000, 'm');
+    std::string preview = m_workshop.MakeFile("maps/preview.png", 1000, 'p');
+    Outcome created =
+        Uploader({"publish", "--map", map, "--preview", preview, "--title", "Keep", "--description", "Walls."});
+    ASSERT_EQ(created.status, 0) << created.err;
+    const std::string file = m_workshop.DataHome() + "/brix-workshop-uploader/" + kDataFile;
+    EXPECT_EQ(ReadText(file), std::to_string(StoredIds().at(0)) + " \"" + map + "\" \"" + preview + "\"\n");
+    EXPECT_FALSE(fs::exists(kDataFile));
 }
 
 TEST_F(CommandLineTest, APlatformThatNeverAnswersEndsAtTheTimeout) {

@@ -1,8 +1,6 @@
-#include "platform/steam/client/UserDataFolder.h"
+#include "platform/os/UserDataFolder.h"
 
 #include "platform/os/EnvironmentVariable.h"
-
-namespace steamlocal {
 
 std::string UserDataFolder::Path() {
     const std::string dataHome = EnvironmentVariable::GetOrEmpty("XDG_DATA_HOME");
@@ -11,4 +9,6 @@ std::string UserDataFolder::Path() {
     return EnvironmentVariable::GetOrEmpty("HOME") + "/.local/share";
 }
 
-}  // namespace steamlocal
+std::string UserDataFolder::ForProgram(const std::string& posixName, const std::string&) {
+    return Path() + "/" + posixName;
+}

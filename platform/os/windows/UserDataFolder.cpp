@@ -1,6 +1,6 @@
 // UserDataFolder.cpp: the known folder LocalAppData (kept on this machine, not roamed), as the
 // system names it: %LOCALAPPDATA% may have been changed by whatever started this process.
-#include "platform/steam/client/UserDataFolder.h"
+#include "platform/os/UserDataFolder.h"
 
 #include "platform/os/windows/WideText.h"
 
@@ -8,8 +8,6 @@
 
 #include <knownfolders.h>
 #include <shlobj.h>
-
-namespace steamlocal {
 
 std::string UserDataFolder::Path() {
     PWSTR folder = nullptr;
@@ -20,4 +18,7 @@ std::string UserDataFolder::Path() {
     return path;
 }
 
-}  // namespace steamlocal
+std::string UserDataFolder::ForProgram(const std::string&, const std::string& windowsName) {
+    const std::string folder = Path();
+    return folder.empty() ? std::string() : folder + "\\" + windowsName;
+}
