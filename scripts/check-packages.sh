@@ -29,10 +29,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-debs=("$(scripts/package.sh | tail -n1)")
+# The Windows packages are built and checked in the Windows stages.
+debs=("$(scripts/package.sh --no-windows | tail -n1)")
 sdk="$(cd .. && pwd)/shared/steamworks-sdk"
 if [[ -d "$sdk" ]]; then
-  debs+=("$(scripts/package.sh --sdk "$sdk" | tail -n1)")
+  debs+=("$(scripts/package.sh --sdk "$sdk" --no-windows | tail -n1)")
 else
   echo "No Steamworks SDK at $sdk: only the local-Workshop package is checked"
 fi

@@ -185,7 +185,7 @@ uninstall_and_check() {
 }
 
 # ---- The local-Workshop flavour --------------------------------------------------------------------
-name=brix-workshop-uploader-$version
+name=brix-workshop-uploader-local-$version
 setup=$packages/$name-setup.exe
 zip=$packages/$name-windows-x64.zip
 for file in "$setup" "$zip"; do
@@ -235,7 +235,7 @@ uninstall_and_check "$before"
 
 # ---- The players' flavour ------------------------------------------------------------------------
 if [[ -n "$sdk" ]]; then
-  name=brix-workshop-uploader-$version-steam
+  name=brix-workshop-uploader-$version
   setup=$packages/$name-setup.exe
   zip=$packages/$name-windows-x64.zip
   for file in "$setup" "$zip"; do
@@ -245,7 +245,7 @@ if [[ -n "$sdk" ]]; then
   check_zip "$zip" "$name" brix-workshop-uploader.exe="$built/app/brix-workshop-uploader.exe" \
     brix-workshop-uploader.com="$built/app/brix-workshop-uploader.com" \
     steam_api64.dll="$sdk/redistributable_bin/win64/steam_api64.dll" README.md=README.md
-  before=$work/before-steam.txt
+  before=$work/before-players.txt
   snapshot >"$before"
   mkdir -p "$install"
   printf 'My own notes.\n' >"$install/$user_file"

@@ -6,9 +6,10 @@
 # Workshop: the program built against the Steamworks SDK in FOLDER (build/windows-sdk, as the test
 # command builds it), with the SDK's redistributable steam_api64.dll taken from FOLDER at packaging
 # time and no brix-steam.exe. Into build/packages/:
-#   brix-workshop-uploader-<version>[-steam]-windows-x64.zip   a folder of the same name inside
-#   brix-workshop-uploader-<version>[-steam]-setup.exe         packaging/windows/installer.nsi
-# The version is the top CMakeLists.txt's project(VERSION), else 1.0.0 (scripts/project-version.sh).
+#   brix-workshop-uploader[-local]-<version>-windows-x64.zip   a folder of the same name inside
+#   brix-workshop-uploader[-local]-<version>-setup.exe         packaging/windows/installer.nsi
+# (-local: the local-Workshop flavour, as the Debian package is named)
+# The version is the top CMakeLists.txt's project(VERSION) (scripts/project-version.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -43,13 +44,13 @@ if [[ -n "$sdk" ]]; then
     exit 2
   fi
   build=build/windows-sdk
-  name=brix-workshop-uploader-$version-steam
+  name=brix-workshop-uploader-$version
   scripts/build-windows.sh "$build" "${options[@]}" -DTESSEL_STEAMWORKS_SDK="$sdk" --target brix-workshop-uploader
   programs=("$build/app/brix-workshop-uploader.exe" "$build/app/brix-workshop-uploader.com")
   shipped_as_is=("$steam_api")
 else
   build=build/windows-package
-  name=brix-workshop-uploader-$version
+  name=brix-workshop-uploader-local-$version
   scripts/build-windows.sh "$build" "${options[@]}" --target brix-workshop-uploader brix-steam
   programs=("$build/app/brix-workshop-uploader.exe" "$build/app/brix-workshop-uploader.com"
     "$build/platform/steam/brix-steam.exe")

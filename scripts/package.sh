@@ -7,20 +7,25 @@
 #                                    against the real Workshop, built against the Steamworks SDK
 #                                    unpacked in FOLDER, whose redistributable client library it
 #                                    ships (release tree build/package-sdk)
-# Only what the package installs is built, without tests or benchmarks. The Windows packages
-# follow when scripts/package-windows.sh is there. Prints the package's path last.
+# Only what the package installs is built, without tests or benchmarks. The Windows packages of the
+# same flavour follow (scripts/package-windows.sh) unless --no-windows is given. Prints the Debian
+# package's path last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 sdk=""
+windows=1
 while (($#)); do
   case $1 in
     --sdk)
       [[ $# -ge 2 && -d "$2" ]] || { echo "package.sh: --sdk needs an unpacked Steamworks SDK folder" >&2; exit 2; }
       sdk=$(realpath "$2")
       shift 2 ;;
+    --no-windows)
+      windows=0
+      shift ;;
     *)
-      echo "usage: scripts/package.sh [--sdk FOLDER]" >&2
+      echo "usage: scripts/package.sh [--sdk FOLDER] [--no-windows]" >&2
       exit 2 ;;
   esac
 done
@@ -48,7 +53,7 @@ deb=$(sed -n 's/^CPack: - package: \(.*\.deb\) generated\.$/\1/p' <<<"$output")
 mv -f "$deb" build/packages/
 rm -rf "build/packages/cpack-$(basename "$tree")"
 
-if [[ -x scripts/package-windows.sh ]]; then
-  scripts/package-windows.sh ${sdk:+--sdk "$sdk"}
+if ((windows)); then
+  scripts/package-windows.sh ${sdk:+--sdk "$sdk"} >&2
 fi
 echo "build/packages/$(basename "$deb")"

@@ -1,4 +1,3 @@
-# Sets `version` to the program's version: the top CMakeLists.txt's project(... VERSION x.y.z),
-# else 1.0.0. Sourced from the repository root by the packaging scripts, not run.
-version=$(tr '\n' ' ' <CMakeLists.txt | grep -oP 'project\([^)]*\bVERSION\s+\K[0-9]+\.[0-9]+\.[0-9]+' || true)
-version=${version:-1.0.0}
+# Sets `version` to the program's version, the top CMakeLists.txt's project(... VERSION x.y.z).
+# Sourced from the repository root by the packaging scripts, not run.
+version=$(tr '\n' ' ' <CMakeLists.txt | grep -oP 'project\([^)]*\bVERSION\s+\K[0-9]+\.[0-9]+\.[0-9]+')
