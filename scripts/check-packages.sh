@@ -119,12 +119,20 @@ check_local_package() {
   [[ -f "$work/user/home/.local/share/brix-workshop-uploader/BrixWorkshopUploaderData.txt" &&
     ! -e "$work/user/folder/BrixWorkshopUploaderData.txt" ]] ||
     { echo "the data file is not in the user's data folder" >&2; return 1; }
-  # The window finds its layouts where the package put them: it starts and runs until stopped
-  # (a window without its layouts ends at once with status 1 and says so).
+  # The window finds its layouts where the package put them: its frame shows on the display, and
+  # asked to quit it ends with status 0 (a window without its layouts ends at once with status 1
+  # and says so). The timeout only keeps a hung window from holding the test command.
   local status=0
-  as_new_user env TESSEL_UNATTENDED=1 timeout 20 "$tessel_with_display" brix-workshop-uploader \
-    >"$work/window.log" 2>&1 || status=$?
-  if [[ $status -ne 124 ]] || grep -q '^\[Error\]' "$work/window.log"; then
+  as_new_user env TESSEL_UNATTENDED=1 timeout 120 "$tessel_with_display" bash -c '
+    brix-workshop-uploader &
+    program=$!
+    until xwininfo -root -tree | grep -qF "\"Brix Workshop Uploader\""; do
+      kill -0 "$program" 2>/dev/null || { wait "$program"; echo "ended before its window showed"; exit 1; }
+      sleep 0.2
+    done
+    kill -TERM "$program"
+    wait "$program"' >"$work/window.log" 2>&1 || status=$?
+  if [[ $status -ne 0 ]] || grep -q '^\[Error\]' "$work/window.log"; then
     cat "$work/window.log"
     echo "the installed window did not start from another folder (status $status)" >&2
     return 1

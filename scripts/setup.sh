@@ -7,7 +7,7 @@ packages=(
   g++ cmake make pkg-config
   libwxgtk3.2-dev libgtk-3-dev libfmt-dev libsqlite3-dev sqlite3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-apps imagemagick
+  xvfb xauth x11-apps x11-utils imagemagick
   clang libclang-rt-14-dev
   libboost-dev rapidjson-dev
   time procps ccache
