@@ -2,13 +2,13 @@
 // bus, read by a second process through AT-SPI while this one keeps the window's loop running
 // (the window answers the reader's calls from that loop); and as the keyboard moves through it.
 #include "app/MainLoop.h"
+#include "platform/os/CurrentProcess.h"
 #include "platform/steam/store/Store.h"
 #include "platform/steam/store/WorkshopStore.h"
 #include "tests/support/AccessibilityBus.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/uploader/window/UploaderWindowFixture.h"
 
-#include <unistd.h>
 #include <wx/uiaction.h>
 
 #include <cstdlib>
@@ -53,9 +53,9 @@ protected:
 
     // The list's rows as the reader found them; the reader's own notes go to the test's output.
     std::vector<AccessibleRow> ReadAccessibleRows(size_t expectedRows) {
-        ChildProcess reader(
-            {"/usr/bin/python3", TESSEL_ITEM_LIST_READER, std::to_string(getpid()), std::to_string(expectedRows)}, {},
-            [] { RunMainLoopIteration(); });
+        ChildProcess reader({"/usr/bin/python3", TESSEL_ITEM_LIST_READER, std::to_string(CurrentProcess::GetId()),
+                             std::to_string(expectedRows)},
+                            {}, [] { RunMainLoopIteration(); });
         EXPECT_EQ(reader.Wait(), 0) << "the reader failed (see its errors above)";
         std::vector<AccessibleRow> rows;
         std::istringstream lines(reader.GetOutput());
