@@ -1,5 +1,6 @@
 // The uploader window end to end: the real window, main loop and local Workshop, driven as a
 // user would, through the controls' own events.
+#include "engine/base/QuoteText.h"
 #include "engine/globals/EngineGlobals.h"
 #include "engine/steam/OnlineServiceSteam.h"
 #include "engine/steam/SteamWorkshop.h"
@@ -11,6 +12,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/NonRegularFile.h"
 #include "tests/support/ProgramCommand.h"
+#include "tests/support/TemporaryDirectoryVariable.h"
 #include "tests/support/ThisProcess.h"
 #include "tests/support/Utf8Path.h"
 #include "tests/uploader/window/UploaderWindowFixture.h"
@@ -396,25 +398,25 @@ TEST_F(UploaderWindowTest, SelectionSurvivesARefreshWhileItsRowStillExists) {
 TEST_F(UploaderWindowTest, PathsAreRememberedPerItemAndSavedOnClose) {
     PublishedFileId_t first = Publish("First", "first.map");
     PublishedFileId_t second = Publish("Second", "second.map");
+    const std::string edited = SystemFormPath("/maps/edited.map");
     SelectRow(1);
-    TypePath(m_ui.m_mapFilePath, "/maps/edited.map");
+    TypePath(m_ui.m_mapFilePath, edited);
     // The paths of each new item were remembered when it was published.
     SelectRow(2);
     EXPECT_EQ(m_ui.m_mapFilePath->GetTextCtrlValue(), WorkPath("maps/second.map"));
     SelectRow(1);
-    EXPECT_EQ(m_ui.m_mapFilePath->GetTextCtrlValue(), "/maps/edited.map");
+    EXPECT_EQ(m_ui.m_mapFilePath->GetTextCtrlValue(), edited);
     SelectRow(0);
-    TypePath(m_ui.m_mapFilePath, "/maps/not-remembered.map");
+    TypePath(m_ui.m_mapFilePath, SystemFormPath("/maps/not-remembered.map"));
 
     m_frame->Close();
     EXPECT_TRUE(g_quitRequested);
-    std::ifstream file("BrixWorkshopUploaderData.txt");
+    std::ifstream file("BrixWorkshopUploaderData.txt", std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
     const std::string preview = WorkPath("maps/preview.png");
-    EXPECT_EQ(text.str(), std::to_string(first) + " \"/maps/edited.map\" \"" + preview + "\"\n" +
-                              std::to_string(second) + " \"" + WorkPath("maps/second.map") + "\" \"" + preview +
-                              "\"\n");
+    EXPECT_EQ(text.str(),
+              FormatUploaderData({{first, {edited, preview}}, {second, {WorkPath("maps/second.map"), preview}}}));
 }
 
 // Starts with a data file and an unlisted item already in the store.
@@ -441,7 +443,7 @@ protected:
 
     // The item's map and preview paths as the data file holds them, each in quotes.
     virtual std::string RememberedPaths() {
-        return "\"" + WritePath("maps/keep.map", 10) + "\" \"" + WritePath("maps/keep.png", 100) + "\"";
+        return QuoteText(WritePath("maps/keep.map", 10)) + " " + QuoteText(WritePath("maps/keep.png", 100));
     }
 
     PublishedFileId_t m_id = 0;
@@ -605,7 +607,7 @@ TEST_F(UploadProgressTest, NamesNoVersionWhenTheCountReadBackIsAnotherUpdates) {
     std::vector<std::string> command = ProgramCommand(TESSEL_UPLOADER_PATH);
     command.insert(command.end(), {"publish", "--item", std::to_string(id), "--map", WritePath("maps/other.map", 100),
                                    "--note", "Elsewhere."});
-    ChildProcess otherMachine(command, {{"TMPDIR", elsewhere}}, [] {});
+    ChildProcess otherMachine(command, {{kTemporaryDirectoryVariable, elsewhere}}, [] {});
     ASSERT_EQ(otherMachine.Wait(), 0);
 
     ASSERT_TRUE(WaitWhileBusy());
