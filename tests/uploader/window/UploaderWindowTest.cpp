@@ -164,6 +164,7 @@ TEST_F(UploaderWindowTest, PublishesAndUpdatesFromPathsWithAccentsAndSpaces) {
     const PublishedFileId_t id = Workshop().m_authoredItems[0]->m_details.m_nPublishedFileId;
     EXPECT_EQ(StoredItem(id)->previewSize, 2000u);
     EXPECT_EQ(StoredContent(id), std::vector<std::string>{"ch\xc3\xa2teau fort.map"});
+    EXPECT_EQ(ListLabel(1), "Ch\xc3\xa2teau  (" + std::to_string(id) + ")");
 
     SelectRow(0);
     SelectRow(1);
