@@ -12,18 +12,21 @@ function(tessel_add_library name kind)
   endif()
 endfunction()
 
-# tessel_add_test(<name> SOURCES ... LIBS ... [SERIAL]): a GoogleTest executable whose tests ctest
-# runs, each in a process of its own. SERIAL keeps its tests from running beside any other test.
+# tessel_add_test(<name> SOURCES ... LIBS ... [SERIAL] [PROCESS_PER_TEST]): a GoogleTest executable
+# whose tests ctest runs, each in a process of its own. SERIAL keeps its tests from running beside
+# any other test.
 # Each test carries the executable's name as its label, so `ctest -L <name>` runs one executable.
 # The tests run in an empty folder of the executable's own in the build tree, never in the
 # repository, so nothing the program or a user leaves there (steam_appid.txt, the uploader's data
 # file) reaches them; they find the repository's files through TESSEL_SOURCE_DIR.
 #
-# Built for Windows, the executable is one ctest test instead, run once under Wine by
-# scripts/run-windows-test.sh (a Wine start costs about a second, too much for every test case),
-# which leaves out the tests named in tests/windows-skips.txt and judges the run by its report.
+# Built for Windows, the executable is one ctest test instead, run under Wine by
+# scripts/run-windows-test.sh, which leaves out the tests named in tests/windows-skips.txt and judges
+# the run by its report: once (a Wine start costs up to a second, too much for every test case), or
+# with PROCESS_PER_TEST each test case in a Wine process of its own, for tests that need one (the
+# program's toolkit comes up once per process).
 function(tessel_add_test name)
-  cmake_parse_arguments(ARG "SERIAL" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL;PROCESS_PER_TEST" "" "SOURCES;LIBS" ${ARGN})
   if(TESSEL_FUZZ OR NOT TESSEL_TESTS)
     return()
   endif()
@@ -37,9 +40,15 @@ function(tessel_add_test name)
   set(working_directory ${CMAKE_BINARY_DIR}/test-working-directories/${name})
   file(MAKE_DIRECTORY ${working_directory})
   if(WIN32)
-    add_test(NAME ${name}
-      COMMAND ${PROJECT_SOURCE_DIR}/scripts/run-windows-test.sh $<TARGET_FILE:${name}>
-      WORKING_DIRECTORY ${working_directory})
+    set(runner ${PROJECT_SOURCE_DIR}/scripts/run-windows-test.sh)
+    if(ARG_PROCESS_PER_TEST)
+      list(APPEND runner --process-per-test)
+    endif()
+    add_test(NAME ${name} COMMAND ${runner} $<TARGET_FILE:${name}> WORKING_DIRECTORY ${working_directory})
+    if(ARG_PROCESS_PER_TEST)
+      # The time of all its test cases together, not of one.
+      list(APPEND properties TIMEOUT 1800)
+    endif()
     set_tests_properties(${name} PROPERTIES ${properties})
     return()
   endif()

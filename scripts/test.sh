@@ -73,9 +73,10 @@ fi
 stage "Packages"
 scripts/check-packages.sh
 
-# The same sources built for 64-bit Windows with mingw-w64, and every test executable run once
-# under Wine (scripts/run-windows-test.sh) in a fresh private prefix, which a wine server kept
-# running for the whole stage spares each executable the prefix's start.
+# The same sources built for 64-bit Windows with mingw-w64, and every test executable run under
+# Wine (scripts/run-windows-test.sh: once, or the window tests one process per test case) in a
+# fresh private prefix, which a wine server kept running for the whole stage spares each process
+# the prefix's start.
 stage "Build for Windows and test under Wine"
 scripts/build-windows.sh build/windows
 scripts/check-tidy.sh build/windows

@@ -11,6 +11,7 @@
 
 #include "engine/base/LogCapture.h"
 #include "platform/os/MessageBox.h"
+#include "tests/support/Utf8Path.h"
 #include "tests/support/WorkshopSandbox.h"
 
 #include <gtest/gtest.h>
@@ -52,10 +53,11 @@ protected:
     }
 
     WxWorkshopUploaderFrame* GetFrame() const;
-    // The path of a name in the working directory; WritePath also writes size times fill there.
-    std::string WorkPath(const std::string& name) const { return m_workshop.WorkPath(name); }
+    // The path of a name in the working directory, in the system's own form as a user of the
+    // system gives it; WritePath also writes size times fill there.
+    std::string WorkPath(const std::string& name) const { return SystemFormPath(m_workshop.WorkPath(name)); }
     std::string WritePath(const std::string& name, size_t size, char fill = 'x') {
-        return m_workshop.MakeFile(name, size, fill);
+        return SystemFormPath(m_workshop.MakeFile(name, size, fill));
     }
 
     WorkshopSandbox m_workshop;

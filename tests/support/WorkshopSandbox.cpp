@@ -6,6 +6,7 @@
 #include "tests/support/RepositoryPath.h"
 #include "tests/support/TemporaryDirectoryVariable.h"
 #include "tests/support/UniqueDirectory.h"
+#include "tests/support/Utf8Path.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -19,7 +20,8 @@ constexpr const char* kClientVariables[] = {"BRIX_STEAM_DATA_DIR", "BRIX_STEAM_A
                                             "BRIX_STEAM_FAULTS"};
 constexpr const char* kDataHomeVariable = "XDG_DATA_HOME";
 
-std::ofstream CreateFile(const fs::path& path) {
+std::ofstream CreateFile(const std::string& utf8Path) {
+    const fs::path path = PathFromUtf8(utf8Path);
     fs::create_directories(path.parent_path());
     return std::ofstream(path, std::ios::binary | std::ios::trunc);
 }

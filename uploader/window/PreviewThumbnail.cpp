@@ -55,8 +55,13 @@ PreviewThumbnail::PreviewThumbnail(wxStaticBitmap* picture, wxStaticText* note) 
 void PreviewThumbnail::Show(const std::string& path) {
     wxImage image = LoadPicture(path);
     m_hasPicture = image.IsOk() && image.GetWidth() > 0 && image.GetHeight() > 0;
-    if (m_picture)
+    if (m_picture) {
         m_picture->SetBitmap(m_hasPicture ? wxBitmap(FitInto(image, m_box)) : wxBitmap());
+        // Without a picture the control is hidden, its space kept: where the Windows toolkit draws
+        // the control itself (with common controls older than version 6, as under Wine), it would
+        // draw the empty one as an invalid bitmap.
+        m_picture->Show(m_hasPicture);
+    }
     ShowNote(!path.empty() && !m_hasPicture);
 }
 

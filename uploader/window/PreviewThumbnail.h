@@ -2,8 +2,9 @@
 //
 // Show takes the path the user sees: a PNG, JPEG or GIF is drawn scaled into the bitmap control's
 // box with its aspect kept; any other file shows the note "Not an image" instead; an empty path
-// shows neither. The format is judged as the publishing checks judge it (by the file's first
-// bytes), so the thumbnail and the check never disagree.
+// shows neither. The bitmap control is shown only while it has a picture. The format is judged
+// as the publishing checks judge it (by the file's first bytes), so the thumbnail and the check
+// never disagree.
 #pragma once
 
 #include <string>

@@ -7,3 +7,7 @@
 bool MakeNonRegularFile(const std::string& path) {
     return CreateDirectoryW(WideFromUtf8(path).c_str(), nullptr) != FALSE;
 }
+
+std::string DevicePath() {
+    return "NUL";
+}

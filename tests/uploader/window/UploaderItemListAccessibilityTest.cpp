@@ -2,13 +2,13 @@
 // bus, read by a second process through AT-SPI while this one keeps the window's loop running
 // (the window answers the reader's calls from that loop); and as the keyboard moves through it.
 #include "app/MainLoop.h"
+#include "platform/os/CurrentProcess.h"
 #include "platform/steam/store/Store.h"
 #include "platform/steam/store/WorkshopStore.h"
 #include "tests/support/AccessibilityBus.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/uploader/window/UploaderWindowFixture.h"
 
-#include <unistd.h>
 #include <wx/uiaction.h>
 
 #include <cstdlib>
@@ -29,11 +29,14 @@ std::ostream& operator<<(std::ostream& out, const AccessibleRow& row) {
 }
 
 // Two items in the store before the program starts, one with a title that is not markup.
-class UploaderItemListAccessibilityTest : public UploaderWindowFixture {
+class UploaderItemListKeyboardTest : public UploaderWindowFixture {
 protected:
     void SetUp() override {
         PrepareEnvironment();
-        ASSERT_TRUE(m_bus.Start()) << m_bus.GetProblem();
+        StartWithTwoItems();
+    }
+
+    void StartWithTwoItems() {
         steamlocal::Store store;
         ASSERT_TRUE(store.Open(std::getenv("BRIX_STEAM_DATA_DIR"), false));
         steamlocal::WorkshopStore workshop(store);
@@ -51,11 +54,24 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return m_ui.ListRowCount() == 3; }));
     }
 
+    std::vector<std::string> m_ids;
+};
+
+// The same, read by assistive technology over a private accessibility bus, which must be there
+// before the toolkit starts.
+class UploaderItemListAccessibilityTest : public UploaderItemListKeyboardTest {
+protected:
+    void SetUp() override {
+        PrepareEnvironment();
+        ASSERT_TRUE(m_bus.Start()) << m_bus.GetProblem();
+        StartWithTwoItems();
+    }
+
     // The list's rows as the reader found them; the reader's own notes go to the test's output.
     std::vector<AccessibleRow> ReadAccessibleRows(size_t expectedRows) {
-        ChildProcess reader(
-            {"/usr/bin/python3", TESSEL_ITEM_LIST_READER, std::to_string(getpid()), std::to_string(expectedRows)}, {},
-            [] { RunMainLoopIteration(); });
+        ChildProcess reader({"/usr/bin/python3", TESSEL_ITEM_LIST_READER, std::to_string(CurrentProcess::GetId()),
+                             std::to_string(expectedRows)},
+                            {}, [] { RunMainLoopIteration(); });
         EXPECT_EQ(reader.Wait(), 0) << "the reader failed (see its errors above)";
         std::vector<AccessibleRow> rows;
         std::istringstream lines(reader.GetOutput());
@@ -76,7 +92,6 @@ protected:
     }
 
     AccessibilityBus m_bus;
-    std::vector<std::string> m_ids;
 };
 }  // namespace
 
@@ -100,11 +115,16 @@ TEST_F(UploaderItemListAccessibilityTest, EveryRowIsReadWithItsTitleAndIdAndTheS
 
 // Real key presses reach the list as the user makes them; giving the list the focus back after an
 // edit selects nothing anew, so the edit stays.
-TEST_F(UploaderItemListAccessibilityTest, ArrowKeysMoveThroughTheRowsAndFocusKeepsTheFields) {
+TEST_F(UploaderItemListKeyboardTest, ArrowKeysMoveThroughTheRowsAndFocusKeepsTheFields) {
     SelectRow(1);
     Type(m_ui.m_titleText, "Abbey, edited");
     m_ui.m_workshopItemList->SetFocus();
-    ASSERT_TRUE(RunUntil([this] { return m_ui.m_workshopItemList->HasFocus(); }));
+    // The focus goes to the list itself (GTK's native list) or to the part of it that holds the
+    // rows (the toolkit's own list, on Windows).
+    ASSERT_TRUE(RunUntil([this] {
+        wxWindow* focus = wxWindow::FindFocus();
+        return focus == m_ui.m_workshopItemList || (focus && focus->GetParent() == m_ui.m_workshopItemList);
+    }));
     RunTicks(5);
     EXPECT_EQ(m_ui.SelectedListRow(), 1);
     EXPECT_EQ(m_ui.m_titleText->GetValue(), "Abbey, edited");

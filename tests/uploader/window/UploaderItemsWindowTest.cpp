@@ -187,17 +187,21 @@ TEST_F(UploaderItemsWindowTest, TheThumbnailShowsThePreviewOrSaysItIsNotAnImage)
         wxImage::AddHandler(new wxPNGHandler);
     ASSERT_TRUE(wide.SaveFile(wxString::FromUTF8(png), wxBITMAP_TYPE_PNG));
 
+    EXPECT_FALSE(picture->IsShown()) << "no picture yet";
     TypePath(m_ui.m_previewImageFilePath, png);
     ASSERT_TRUE(picture->GetBitmap().IsOk());
     EXPECT_EQ(picture->GetBitmap().GetSize(), wxSize(64, 32)) << "scaled into 64 x 64, aspect kept";
+    EXPECT_TRUE(picture->IsShown());
     EXPECT_FALSE(note->IsShown());
 
     TypePath(m_ui.m_previewImageFilePath, WritePath("maps/fake.png.txt", 2000, 'x'));
     EXPECT_FALSE(picture->GetBitmap().IsOk());
+    EXPECT_FALSE(picture->IsShown());
     EXPECT_TRUE(note->IsShown());
     EXPECT_EQ(note->GetLabel(), "Not an image");
 
     TypePath(m_ui.m_previewImageFilePath, "");
+    EXPECT_FALSE(picture->IsShown());
     EXPECT_FALSE(note->IsShown());
 }
 

@@ -1,5 +1,6 @@
 // The uploader window end to end: the real window, main loop and local Workshop, driven as a
 // user would, through the controls' own events.
+#include "engine/base/QuoteText.h"
 #include "engine/globals/EngineGlobals.h"
 #include "engine/steam/OnlineServiceSteam.h"
 #include "engine/steam/SteamWorkshop.h"
@@ -11,6 +12,9 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/NonRegularFile.h"
 #include "tests/support/ProgramCommand.h"
+#include "tests/support/TemporaryDirectoryVariable.h"
+#include "tests/support/ThisProcess.h"
+#include "tests/support/Utf8Path.h"
 #include "tests/uploader/window/UploaderWindowFixture.h"
 #include "uploader/publishing/UploadFolder.h"
 #include "uploader/publishing/UploaderData.h"
@@ -21,7 +25,6 @@
 #include <wx/gauge.h>
 #include <wx/stattext.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -58,20 +61,21 @@ protected:
         EXPECT_TRUE(store.Open(std::getenv("BRIX_STEAM_DATA_DIR"), false));
         return steamlocal::WorkshopStore(store).Versions(id);
     }
-    // The names of the files in the item's latest stored content.
+    // The names of the files in the item's latest stored content, exported into a folder of its own.
     std::vector<std::string> StoredContent(PublishedFileId_t id) {
-        fs::path target = WorkPath("export-" + std::to_string(id));
-        EXPECT_EQ(Admin({"export", std::to_string(id), target.string()}), 0);
+        const std::string folder = WorkPath("export-" + std::to_string(id) + "-" + std::to_string(++m_exports));
+        EXPECT_EQ(Admin({"export", std::to_string(id), folder}), 0);
+        const fs::path target = PathFromUtf8(folder);
         std::vector<std::string> names;
         for (const auto& entry : fs::recursive_directory_iterator(target))
-            names.push_back(fs::relative(entry.path(), target).string());
+            names.push_back(Utf8FromPath(fs::relative(entry.path(), target)));
         std::sort(names.begin(), names.end());
         return names;
     }
 
     // Saves what the window shows, as a screenshot in "artifacts" beside the test program.
     void SaveScreenshot(const std::string& name) {
-        fs::path directory = fs::read_symlink("/proc/self/exe").parent_path() / "artifacts";
+        fs::path directory = PathFromUtf8(ThisProcess::ExecutablePath()).parent_path() / "artifacts";
         fs::create_directories(directory);
         m_frame->Raise();
         m_frame->Update();
@@ -82,8 +86,10 @@ protected:
         wxScreenDC screen;
         target.Blit(0, 0, area.GetWidth(), area.GetHeight(), &screen, area.GetX(), area.GetY());
         target.SelectObject(wxNullBitmap);
-        EXPECT_TRUE(picture.SaveFile((directory / name).string(), wxBITMAP_TYPE_PNG));
+        EXPECT_TRUE(picture.SaveFile(wxString::FromUTF8(Utf8FromPath(directory / name)), wxBITMAP_TYPE_PNG));
     }
+
+    int m_exports = 0;
 };
 }  // namespace
 
@@ -139,6 +145,45 @@ TEST_F(UploaderWindowTest, PublishesANewVersionWithItsChangeNote) {
     // The list shows the new title at once, and the change note is cleared for the next version.
     EXPECT_EQ(ListLabel(1), "Castle II  (" + std::to_string(id) + ")");
     EXPECT_EQ(m_ui.m_changeNoteText->GetValue(), "");
+}
+
+// Folders and files named as players name them, with letters beyond ASCII and spaces: the map and
+// preview are published and updated, and their paths remembered and shown, byte for byte.
+TEST_F(UploaderWindowTest, PublishesAndUpdatesFromPathsWithAccentsAndSpaces) {
+    const std::string map = WritePath("Zo\xc3\xab's maps/ch\xc3\xa2teau fort.map", 5000, 'm');
+    const std::string preview = WritePath("aper\xc3\xa7us/vue du ch\xc3\xa2teau.png", 2000, 'p');
+    SelectRow(0);
+    Type(m_ui.m_titleText, "Ch\xc3\xa2teau");
+    Type(m_ui.m_descriptionText, "Un ch\xc3\xa2teau fort.");
+    TypePath(m_ui.m_mapFilePath, map);
+    TypePath(m_ui.m_previewImageFilePath, preview);
+    ClickUpload();
+    ASSERT_TRUE(WaitWhileBusy());
+    EXPECT_TRUE(Boxes().empty());
+    ASSERT_EQ(Workshop().m_authoredItems.size(), 1u);
+    const PublishedFileId_t id = Workshop().m_authoredItems[0]->m_details.m_nPublishedFileId;
+    EXPECT_EQ(StoredItem(id)->previewSize, 2000u);
+    EXPECT_EQ(StoredContent(id), std::vector<std::string>{"ch\xc3\xa2teau fort.map"});
+    EXPECT_EQ(ListLabel(1), "Ch\xc3\xa2teau  (" + std::to_string(id) + ")");
+
+    SelectRow(0);
+    SelectRow(1);
+    EXPECT_EQ(m_ui.m_mapFilePath->GetTextCtrlValue().utf8_string(), map);
+    EXPECT_EQ(m_ui.m_previewImageFilePath->GetTextCtrlValue().utf8_string(), preview);
+    const std::string summerMap = WritePath("Zo\xc3\xab's maps/ch\xc3\xa2teau fort, \xc3\xa9t\xc3\xa9.map", 100);
+    TypePath(m_ui.m_mapFilePath, summerMap);
+    Type(m_ui.m_changeNoteText, "En \xc3\xa9t\xc3\xa9.");
+    ClickUpload();
+    ASSERT_TRUE(WaitWhileBusy());
+    EXPECT_TRUE(Boxes().empty());
+    const auto versions = StoredVersions(id);
+    ASSERT_EQ(versions.size(), 2u);
+    EXPECT_EQ(versions[1].changeNote, "En \xc3\xa9t\xc3\xa9.");
+    EXPECT_EQ(StoredContent(id), std::vector<std::string>{"ch\xc3\xa2teau fort, \xc3\xa9t\xc3\xa9.map"});
+    ItemPathsMap saved;
+    LoadUploaderData(saved);
+    EXPECT_EQ(saved[id].mapFilePath, summerMap);
+    EXPECT_EQ(saved[id].previewImageFilePath, preview);
 }
 
 TEST_F(UploaderWindowTest, EachCheckShowsItsMessageAndMovesTheFocus) {
@@ -233,9 +278,9 @@ TEST_F(UploaderWindowTest, SpecialFilesAreRefusedWithoutWaitingOnThem) {
         {WorkPath("maps"), preview, "Verification Error",
          "Map file: \"" + WorkPath("maps") +
              "\" is not a file (it is a folder or a special file). Please choose the map file itself."},
-        {"/dev/zero", preview, "Verification Error",
-         "Map file: \"/dev/zero\" is not a file (it is a folder or a special file). Please choose the map file "
-         "itself."},
+        {DevicePath(), preview, "Verification Error",
+         "Map file: \"" + DevicePath() +
+             "\" is not a file (it is a folder or a special file). Please choose the map file itself."},
         {WritePath("maps/level.map", 10), fifo, "Verification Error",
          "Please provide a valid preview image file with a size that is 1 MB or under for the workshop item."},
     };
@@ -354,25 +399,25 @@ TEST_F(UploaderWindowTest, SelectionSurvivesARefreshWhileItsRowStillExists) {
 TEST_F(UploaderWindowTest, PathsAreRememberedPerItemAndSavedOnClose) {
     PublishedFileId_t first = Publish("First", "first.map");
     PublishedFileId_t second = Publish("Second", "second.map");
+    const std::string edited = SystemFormPath("/maps/edited.map");
     SelectRow(1);
-    TypePath(m_ui.m_mapFilePath, "/maps/edited.map");
+    TypePath(m_ui.m_mapFilePath, edited);
     // The paths of each new item were remembered when it was published.
     SelectRow(2);
     EXPECT_EQ(m_ui.m_mapFilePath->GetTextCtrlValue(), WorkPath("maps/second.map"));
     SelectRow(1);
-    EXPECT_EQ(m_ui.m_mapFilePath->GetTextCtrlValue(), "/maps/edited.map");
+    EXPECT_EQ(m_ui.m_mapFilePath->GetTextCtrlValue(), edited);
     SelectRow(0);
-    TypePath(m_ui.m_mapFilePath, "/maps/not-remembered.map");
+    TypePath(m_ui.m_mapFilePath, SystemFormPath("/maps/not-remembered.map"));
 
     m_frame->Close();
     EXPECT_TRUE(g_quitRequested);
-    std::ifstream file("BrixWorkshopUploaderData.txt");
+    std::ifstream file("BrixWorkshopUploaderData.txt", std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
     const std::string preview = WorkPath("maps/preview.png");
-    EXPECT_EQ(text.str(), std::to_string(first) + " \"/maps/edited.map\" \"" + preview + "\"\n" +
-                              std::to_string(second) + " \"" + WorkPath("maps/second.map") + "\" \"" + preview +
-                              "\"\n");
+    EXPECT_EQ(text.str(),
+              FormatUploaderData({{first, {edited, preview}}, {second, {WorkPath("maps/second.map"), preview}}}));
 }
 
 // Starts with a data file and an unlisted item already in the store.
@@ -399,7 +444,7 @@ protected:
 
     // The item's map and preview paths as the data file holds them, each in quotes.
     virtual std::string RememberedPaths() {
-        return "\"" + WritePath("maps/keep.map", 10) + "\" \"" + WritePath("maps/keep.png", 100) + "\"";
+        return QuoteText(WritePath("maps/keep.map", 10)) + " " + QuoteText(WritePath("maps/keep.png", 100));
     }
 
     PublishedFileId_t m_id = 0;
@@ -563,7 +608,7 @@ TEST_F(UploadProgressTest, NamesNoVersionWhenTheCountReadBackIsAnotherUpdates) {
     std::vector<std::string> command = ProgramCommand(TESSEL_UPLOADER_PATH);
     command.insert(command.end(), {"publish", "--item", std::to_string(id), "--map", WritePath("maps/other.map", 100),
                                    "--note", "Elsewhere."});
-    ChildProcess otherMachine(command, {{"TMPDIR", elsewhere}}, [] {});
+    ChildProcess otherMachine(command, {{kTemporaryDirectoryVariable, elsewhere}}, [] {});
     ASSERT_EQ(otherMachine.Wait(), 0);
 
     ASSERT_TRUE(WaitWhileBusy());
@@ -684,15 +729,15 @@ TEST_F(UploaderRestartTest, FirstRun) {
     const PublishedFileId_t id = Publish("Castle");
     std::cout << "published " << id << std::endl;
     // Only what was saved at once survives: no close, no tear-down.
-    raise(SIGKILL);
+    ThisProcess::EndAsACrashWould();
 }
 
 TEST_F(UploaderRestartTest, RemembersANewItemAndItsVersionAcrossARestart) {
-    ChildProcess firstRun({"/proc/self/exe", "--gtest_filter=UploaderRestartTest.FirstRun"},
+    ChildProcess firstRun({ThisProcess::ExecutablePath(), "--gtest_filter=UploaderRestartTest.FirstRun"},
                           {{kSharedSandboxVariable, m_workshop.GetRoot()}}, [] {});
     const std::string id = firstRun.WaitForLine("published ");
     ASSERT_FALSE(id.empty());
-    ASSERT_EQ(firstRun.Wait(), 128 + SIGKILL);
+    ASSERT_EQ(firstRun.Wait(), ThisProcess::CrashStatus());
 
     StartAgain();
     ASSERT_TRUE(RunUntil([this] { return m_ui.ListRowCount() == 2; }));
