@@ -113,8 +113,7 @@ std::string WorkshopSandbox::WriteFile(const std::string& relative, std::string 
         bytes.replace(0, kPngSignature.size(), kPngSignature);
     }
     const std::string path = WorkPath(relative);
-    // The path is UTF-8: on Windows a plain std::string would be read in the system's code page.
-    CreateFile(fs::path(std::u8string(path.begin(), path.end()))) << bytes;
+    CreateFile(path) << bytes;
     return path;
 }
 

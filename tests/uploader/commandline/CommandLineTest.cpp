@@ -8,6 +8,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/NonRegularFile.h"
 #include "tests/support/ProgramCommand.h"
+#include "tests/support/Utf8Path.h"
 #include "tests/support/WorkshopSandbox.h"
 
 #include <gtest/gtest.h>
@@ -56,11 +57,6 @@ protected:
         return run;
     }
 
-    // The path with the system's own separators ("\" on Windows), as the system gives it.
-    static std::string NativePath(std::string path) {
-        std::replace(path.begin(), path.end(), '/', static_cast<char>(fs::path::preferred_separator));
-        return path;
-    }
     // Inside a description file's or the data file's quotes a backslash is written as a pair.
     static std::string Quoted(const std::string& path) {
         std::string text;
@@ -68,18 +64,16 @@ protected:
             text += character == '\\' ? std::string("\\\\") : std::string(1, character);
         return text;
     }
-    // A UTF-8 path as the standard library takes it on every system.
-    static fs::path PathOf(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
     static std::string ReadText(const std::string& path) {
-        std::ifstream file(PathOf(path), std::ios::binary);
+        std::ifstream file(PathFromUtf8(path), std::ios::binary);
         std::stringstream text;
         text << file.rdbuf();
         return text.str();
     }
     std::string Write(const std::string& name, const std::string& text) {
         std::string path = m_workshop.WorkPath(name);
-        fs::create_directories(PathOf(path).parent_path());
-        std::ofstream(PathOf(path), std::ios::binary) << text;
+        fs::create_directories(PathFromUtf8(path).parent_path());
+        std::ofstream(PathFromUtf8(path), std::ios::binary) << text;
         return path;
     }
 
@@ -272,7 +266,7 @@ TEST_F(CommandLineTest, PublishesFromOptionsAndRemembersThePathsForTheWindow) {
     // The relative map path taken from the working directory as the system writes paths; the
     // absolute preview path as given.
     EXPECT_EQ(ReadText(kDataFile),
-              std::to_string(id) + " \"" + Quoted(NativePath(map)) + "\" \"" + Quoted(preview) + "\"\n");
+              std::to_string(id) + " \"" + Quoted(SystemFormPath(map)) + "\" \"" + Quoted(preview) + "\"\n");
 
     Outcome updated = Uploader({"publish", "--item", std::to_string(id), "--title", "Keep II", "--note", "Renamed."});
 
@@ -339,10 +333,10 @@ TEST_F(CommandLineTest, PublishesFromADescriptionFileWithWindowsFormPathsInAFold
 TEST_F(CommandLineTest, PublishesFromADescriptionFileWithTheSystemsOwnPaths) {
     const std::string folder = "Zo\xc3\xab/ch\xc3\xa2teau maps/" + std::string(240, 'x') + "/";
     m_workshop.MakeFile(folder + "my maps/con tent/level.map", 5000, 'm');
-    const std::string preview = NativePath(m_workshop.MakeFile(folder + "pre view.png", 2000, 'p'));
-    const std::string file = NativePath(m_workshop.WorkPath(folder + "item.vdf"));
+    const std::string preview = SystemFormPath(m_workshop.MakeFile(folder + "pre view.png", 2000, 'p'));
+    const std::string file = SystemFormPath(m_workshop.WorkPath(folder + "item.vdf"));
     Write(folder + "item.vdf", "\"workshopitem\"\n{\n\t\"appid\"\t\"480\"\n\t\"contentfolder\"\t\"" +
-                                   Quoted(NativePath("my maps/con tent")) + "\"\n\t\"previewfile\"\t\"" +
+                                   Quoted(SystemFormPath("my maps/con tent")) + "\"\n\t\"previewfile\"\t\"" +
                                    Quoted(preview) +
                                    "\"\n\t\"title\"\t\"Ch\xc3\xa2teau\"\n\t\"description\"\t\"On a hill.\"\n}\n");
     ASSERT_GT(file.size(), 260u);
