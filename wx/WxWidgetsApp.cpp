@@ -54,6 +54,11 @@ void WxWidgetsApp::ExitMainLoop() {
     }
 }
 
+void WxWidgetsApp::WakeUpIdle() {
+    m_idleWakeUp = true;
+    wxApp::WakeUpIdle();
+}
+
 WxWidgetsApp& WxWidgetsApp::Get() {
     return wxGetApp();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/globals/EngineGlobals.h"
+#include "wx/WxWidgetsApp.h"
 
 #include <wx/app.h>
 
@@ -44,7 +45,7 @@ bool WxWidgetsEventLoop::RunIteration(const std::chrono::steady_clock::time_poin
     wxEventLoopActivator activate(this);
     bool handled = false;
     try {
-        if (IsMessageWaiting()) {
+        if (IsToolkitEventWaiting() || (waitDeadline == nullptr && Pending())) {
             handled = true;
             HandleWaitingMessage();
         } else if (waitDeadline != nullptr) {
@@ -60,9 +61,10 @@ bool WxWidgetsEventLoop::RunIteration(const std::chrono::steady_clock::time_poin
 }
 
 // Queuing a toolkit event or asking the loop to exit posts no system message on this platform
-// (the toolkit wakes itself through an idle source instead), so both count as waiting here.
-bool WxWidgetsEventLoop::IsMessageWaiting() {
-    return m_shouldExit || Pending() || wxTheApp->HasPendingEvents();
+// (the toolkit wakes itself through an idle source instead), so both are looked for apart from
+// the system's queue; unlike a look at that queue, this costs no call into the window system.
+bool WxWidgetsEventLoop::IsToolkitEventWaiting() {
+    return m_shouldExit || wxTheApp->HasPendingEvents();
 }
 
 void WxWidgetsEventLoop::HandleWaitingMessage() {
@@ -82,11 +84,23 @@ void WxWidgetsEventLoop::HandleWaitingMessage() {
     }
 }
 
-// Sleeps in the toolkit's timed dispatch, which wakes for any system message, signal or timer.
+// Sleeps in the toolkit's timed dispatch, which wakes for any system message, signal or timer and
+// dispatches a message already waiting without sleeping, so a wait looks at the system's queue
+// once. Past the deadline there is only that look. It is taken beforehand as well when the
+// toolkit has asked for an idle pass since the last wait: on GTK the look removes the idle source
+// that the request installed, which the timed dispatch would otherwise run at once.
 bool WxWidgetsEventLoop::WaitForMessage(std::chrono::steady_clock::time_point deadline) {
     auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (remaining.count() <= 0) {
-        return false;
+    const bool pastDeadline = remaining.count() <= 0;
+    const bool idleWakeUp = WxWidgetsApp::Get().TakeIdleWakeUp();
+    if (pastDeadline || idleWakeUp) {
+        if (Pending()) {
+            HandleWaitingMessage();
+            return true;
+        }
+        if (pastDeadline) {
+            return false;
+        }
     }
     const int dispatched = DispatchTimeout(static_cast<unsigned long>(remaining.count()));
     wxTheApp->RethrowStoredException();

@@ -38,7 +38,7 @@ public:
 
 private:
     bool RunIteration(const std::chrono::steady_clock::time_point* waitDeadline);
-    bool IsMessageWaiting();
+    bool IsToolkitEventWaiting();
     void HandleWaitingMessage();
     bool WaitForMessage(std::chrono::steady_clock::time_point deadline);
     void NoteExitRequest();
