@@ -47,7 +47,7 @@ bool RunMainLoopIteration() {
         return false;
     s_waitUntil = NextTickDeadline();
     TickEngineSystems();
-    if (loop->ProcessIdle())
+    if (loop->ProcessIdleIfDue())
         s_waitUntil = Clock::time_point{};
     return true;
 }

@@ -1,9 +1,9 @@
 // MainLoop: the program's one loop, owned by the engine rather than the toolkit.
 //
 // Each iteration waits for toolkit events until the next engine tick is due and handles what
-// came; when nothing did, it runs one engine tick and one toolkit idle pass. So an idle window
-// sleeps between ticks instead of keeping a core busy, and while toolkit events keep coming no
-// tick runs.
+// came; when nothing did, it runs one engine tick and, when one is due, a toolkit idle pass. So
+// an idle window sleeps between ticks instead of keeping a core busy, and while toolkit events
+// keep coming no tick runs.
 #pragma once
 
 #include <string>
@@ -14,7 +14,7 @@ std::vector<std::string> SplitCommandLine(const std::string& text);
 
 // One iteration: a wait until the next tick is due (no wait before the first tick or when the
 // previous idle pass asked for more) that handles the toolkit's messages waiting or arriving, or
-// when none came, one tick and one idle pass. True when a tick ran.
+// when none came, one tick and the idle pass if one is due. True when a tick ran.
 bool RunMainLoopIteration();
 
 // StartUp, the loop until g_quitRequested, then ShutdownEngineSystems.

@@ -26,11 +26,20 @@ public:
 
     // The toolkit asks for an idle pass (a queued event, a timer, a window added). On GTK this
     // installs an idle source that would end the loop's next wait at once; the request is noted
-    // so that the loop removes that source before it waits (WxWidgetsEventLoop). Any thread.
+    // so that the loop removes that source before it waits, and runs an idle pass (see
+    // WxWidgetsEventLoop). Any thread.
     void WakeUpIdle() override;
+
+    // Sees every toolkit event before it is processed, and notes that one other than an idle or
+    // update-UI event (which idle passes send) was, so that an idle pass follows. Changes nothing.
+    int FilterEvent(wxEvent& event) override;
 
     // True once after each WakeUpIdle; any thread.
     bool TakeIdleWakeUp() { return m_idleWakeUp.exchange(false); }
+
+    // True once after a WakeUpIdle or an event seen by FilterEvent: something that an idle pass
+    // may have to follow up happened since the previous call. Any thread.
+    bool TakeIdleWork() { return m_idleWork.exchange(false); }
 
     // The application object the toolkit created; only valid after the toolkit's entry.
     static WxWidgetsApp& Get();
@@ -41,6 +50,7 @@ public:
 
 private:
     std::atomic<bool> m_idleWakeUp{false};
+    std::atomic<bool> m_idleWork{false};
 };
 
 wxDECLARE_APP(WxWidgetsApp);

@@ -14,6 +14,15 @@ bool WxWidgetsEventLoop::WaitForEventsUntil(std::chrono::steady_clock::time_poin
     return RunIteration(&deadline);
 }
 
+bool WxWidgetsEventLoop::ProcessIdleIfDue() {
+    const bool toolkitWork = WxWidgetsApp::Get().TakeIdleWork();
+    if (!m_idleDue && !toolkitWork && wxPendingDelete.IsEmpty()) {
+        return false;
+    }
+    m_idleDue = ProcessIdle();
+    return m_idleDue;
+}
+
 void WxWidgetsEventLoop::FlushPendingEvents() {
     wxEventLoopActivator activate(this);
     bool didWork = true;
@@ -57,6 +66,7 @@ bool WxWidgetsEventLoop::RunIteration(const std::chrono::steady_clock::time_poin
     } catch (...) {
         HandleEscapedException();
     }
+    m_idleDue = m_idleDue || handled;
     return handled;
 }
 
