@@ -46,6 +46,11 @@ void WxWidgetsEventLoop::ScheduleExit(int) {
     WakeUp();
 }
 
+void WxWidgetsEventLoop::WakeUp() {
+    wxEventLoop::WakeUp();
+    m_messageWait.WakeUp();
+}
+
 bool WxWidgetsEventLoop::RunIteration(const std::chrono::steady_clock::time_point* waitDeadline) {
     if (IsRunning()) {
         ReportAssertion("Can't reenter a message loop.", __FILE__, __LINE__);
@@ -94,10 +99,10 @@ void WxWidgetsEventLoop::HandleWaitingMessage() {
     }
 }
 
-// Sleeps in the toolkit's timed dispatch, which wakes for any system message, signal or timer and
-// dispatches a message already waiting without sleeping, so a wait looks at the system's queue
-// once. Past the deadline there is only that look. It is taken beforehand as well when the
-// toolkit has asked for an idle pass since the last wait: on GTK the look removes the idle source
+// Sleeps until a system message, signal or timer comes (MessageWait) and dispatches it; a message
+// already waiting is dispatched without sleeping, so an idle wait needs no look at the queue.
+// Past the deadline there is no sleep, only that look. The look is taken beforehand as well when
+// the toolkit has asked for an idle pass since the last wait: on GTK it removes the idle source
 // that the request installed, which the timed dispatch would otherwise run at once.
 bool WxWidgetsEventLoop::WaitForMessage(std::chrono::steady_clock::time_point deadline) {
     auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
@@ -112,7 +117,7 @@ bool WxWidgetsEventLoop::WaitForMessage(std::chrono::steady_clock::time_point de
             return false;
         }
     }
-    const int dispatched = DispatchTimeout(static_cast<unsigned long>(remaining.count()));
+    const int dispatched = m_messageWait.WaitAndDispatch(*this, static_cast<unsigned long>(remaining.count()));
     wxTheApp->RethrowStoredException();
     NoteExitRequest();
     return dispatched != -1;

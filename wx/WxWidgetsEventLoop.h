@@ -15,6 +15,8 @@
 // Main thread only.
 #pragma once
 
+#include "wx/MessageWait.h"
+
 #include <chrono>
 
 #include <wx/evtloop.h>
@@ -43,6 +45,9 @@ public:
     // toolkit's own version for this platform requires.
     void ScheduleExit(int exitCode = 0) override;
 
+    // Ends a wait in progress (the toolkit's, and this loop's own on Windows). Any thread.
+    void WakeUp() override;
+
 private:
     bool RunIteration(const std::chrono::steady_clock::time_point* waitDeadline);
     bool IsToolkitEventWaiting();
@@ -51,5 +56,6 @@ private:
     void NoteExitRequest();
     void HandleEscapedException();
 
+    MessageWait m_messageWait;
     bool m_idleDue = true;
 };
