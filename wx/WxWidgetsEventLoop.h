@@ -2,8 +2,9 @@
 //
 // The toolkit's own run loop is never entered. The engine's main loop calls WaitForEventsUntil,
 // so that an idle program sleeps until the next tick is due, and when that handled nothing it
-// runs an engine tick and the loop's idle pass when one is due (ProcessIdleIfDue). Either call makes
-// this loop the toolkit's active loop while it runs and puts the previous one back afterwards.
+// runs an engine tick and the loop's idle pass if one is due (ProcessIdleIfDue). RunOnce and
+// WaitForEventsUntil make this loop the toolkit's active loop while they run and put the previous
+// one back afterwards.
 //
 // What ends the program (each sets g_quitRequested, after which the events still queued are
 // flushed): the loop being asked to exit (Exit, ScheduleExit, also from a signal handler run by
