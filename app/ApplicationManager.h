@@ -1,10 +1,11 @@
 // ApplicationManager: the engine's link to the window system.
 //
-// It prepares the engine's main window kind at Init, can create that window, pumps the thread's
-// window-system events once per tick (Update, which may run toolkit handlers inside the tick), and
-// publishes the main window's focus, size, move and destroy notifications as events. Each
-// system's implementation derives from it (ApplicationManagerGtk, ApplicationManagerWin32). The uploader never creates
-// the main window, so its events never fire there. The process-wide manager is
+// It prepares the engine's main window kind at Init, can create that window, can pump the thread's
+// window-system events (Update, which may run toolkit handlers; the main loop needs no pump, as its
+// wait dispatches them before each tick), and publishes the main window's focus, size, move and
+// destroy notifications as events. Each system's implementation derives from it
+// (ApplicationManagerGtk, ApplicationManagerWin32). The uploader never creates the main window, so
+// its events never fire there. The process-wide manager is
 // g_applicationManager, created and destroyed by the engine's start-up and shut-down; main thread
 // only.
 #pragma once

@@ -7,8 +7,8 @@
 // "Tessel : Mortar " and g_mainWindowTitleSuffix, with a caption and close button but no sizing
 // border, its client area sized from the display-mode variables, placed at (100, 100) and shown;
 // when it cannot be created the user is told in a message box and the manager goes on without
-// one. Update dispatches every pending event of the thread's main GLib context, so toolkit windows
-// are served inside the engine tick.
+// one. Update dispatches every pending event of the thread's main GLib context, toolkit windows
+// included.
 //
 // The main window's events map onto the manager's events: a move raises m_windowMoved, a change
 // of client size goes through OnSize, keyboard focus raises m_focusGained or m_focusLost, and

@@ -8,8 +8,8 @@
 // sized from the display-mode variables, placed at (100, 100) and shown with g_showCommand; when
 // it cannot be created the user is told in a message box and the manager goes on without one.
 // Update translates and dispatches every message waiting in the thread's queue, for any window,
-// so the toolkit's windows are served inside the engine tick; a quit message is left in the queue
-// for the toolkit's loop, which ends the program on it.
+// the toolkit's included; a quit message is left in the queue for the toolkit's loop, which ends
+// the program on it.
 //
 // The main window's messages map onto the manager's events: a move raises m_windowMoved, a size
 // goes through OnSize (a resize by dragging is published once, when the drag ends), focus raises

@@ -68,10 +68,8 @@ void StartUp() {
 void TickEngineSystems() {
     if (g_timer)
         g_timer->Advance();
-    if (g_applicationManager) {
-        g_applicationManager->Update();
+    if (g_applicationManager)
         GetCommandSystem().ExecutePendingCommands();
-    }
     if (g_onlineService)
         g_onlineService->Tick();
     GetEditorToolRegistry()->Tick();

@@ -10,6 +10,10 @@
 
 void StartUp();
 void InitEngineSystems();
+
+// One engine tick: the timer, the pending command text, the online service's callbacks, the
+// editor tools. It does not pump the window system's events: the main loop runs a tick only once
+// its wait has found none waiting, so a pump would cost a call into the window system for nothing.
 void TickEngineSystems();
 void ShutdownEngineSystems();
 

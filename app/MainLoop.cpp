@@ -24,6 +24,10 @@ Clock::time_point NextTickDeadline() {
         deadline = now + kTickInterval;
     return deadline;
 }
+
+// Until when the next iteration waits for toolkit events before it ticks: the start of time
+// (no wait) until a tick has set the next deadline, and again when the idle pass wants more.
+Clock::time_point s_waitUntil;
 }  // namespace
 
 std::vector<std::string> SplitCommandLine(const std::string& text) {
@@ -39,13 +43,12 @@ std::vector<std::string> SplitCommandLine(const std::string& text) {
 
 bool RunMainLoopIteration() {
     WxWidgetsEventLoop* loop = WxWidgetsApp::Get().m_eventLoop.get();
-    if (loop->RunOnce())
+    if (loop->WaitForEventsUntil(s_waitUntil))
         return false;
-    Clock::time_point deadline = NextTickDeadline();
+    s_waitUntil = NextTickDeadline();
     TickEngineSystems();
-    bool moreIdleWork = loop->ProcessIdle();
-    if (!g_quitRequested && !moreIdleWork)
-        loop->WaitForEventsUntil(deadline);
+    if (loop->ProcessIdleIfDue())
+        s_waitUntil = Clock::time_point{};
     return true;
 }
 

@@ -1,8 +1,9 @@
 // MainLoop: the program's one loop, owned by the engine rather than the toolkit.
 //
-// Each iteration runs one iteration of the toolkit's event loop; when that found nothing
-// pending, it runs one engine tick and one toolkit idle pass, then waits for toolkit events
-// at most until the next tick is due, so an idle window does not keep a core busy.
+// Each iteration waits for toolkit events until the next engine tick is due and handles what
+// came; when nothing did, it runs one engine tick and, when one is due, a toolkit idle pass. So
+// an idle window sleeps between ticks instead of keeping a core busy, and while toolkit events
+// keep coming no tick runs.
 #pragma once
 
 #include <string>
@@ -11,8 +12,9 @@
 // Splits the command line into words: blanks separate, double quotes group and are removed.
 std::vector<std::string> SplitCommandLine(const std::string& text);
 
-// One iteration: the toolkit's pending messages, or else one tick, one idle pass and a wait of at
-// most one tick interval for toolkit events. True when a tick ran.
+// One iteration: a wait until the next tick is due (no wait before the first tick or when the
+// previous idle pass asked for more) that handles the toolkit's messages waiting or arriving, or
+// when none came, one tick and the idle pass if one is due. True when a tick ran.
 bool RunMainLoopIteration();
 
 // StartUp, the loop until g_quitRequested, then ShutdownEngineSystems.

@@ -49,6 +49,19 @@ void WxWidgetsApp::ExitMainLoop() {
     }
 }
 
+void WxWidgetsApp::WakeUpIdle() {
+    m_idleWakeUp = true;
+    m_idleWork = true;
+    wxApp::WakeUpIdle();
+}
+
+int WxWidgetsApp::FilterEvent(wxEvent& event) {
+    const wxEventType type = event.GetEventType();
+    if (type != wxEVT_IDLE && type != wxEVT_UPDATE_UI)
+        m_idleWork = true;
+    return wxApp::FilterEvent(event);
+}
+
 WxWidgetsApp& WxWidgetsApp::Get() {
     return wxGetApp();
 }

@@ -8,6 +8,7 @@
 
 #include "wx/WxWidgetsEventLoop.h"
 
+#include <atomic>
 #include <memory>
 
 #include <wx/app.h>
@@ -23,12 +24,33 @@ public:
     // declines an exception that escaped a handler) asks the engine-driven loop to end instead.
     void ExitMainLoop() override;
 
+    // The toolkit asks for an idle pass (a queued event, a timer, a window added). On GTK this
+    // installs an idle source that would end the loop's next wait at once; the request is noted
+    // so that the loop removes that source before it waits, and runs an idle pass (see
+    // WxWidgetsEventLoop). Any thread.
+    void WakeUpIdle() override;
+
+    // Sees every toolkit event before it is processed, and notes that one other than an idle or
+    // update-UI event (which idle passes send) was, so that an idle pass follows. Changes nothing.
+    int FilterEvent(wxEvent& event) override;
+
+    // True once after each WakeUpIdle; any thread.
+    bool TakeIdleWakeUp() { return m_idleWakeUp.exchange(false); }
+
+    // True once after a WakeUpIdle or an event seen by FilterEvent: something that an idle pass
+    // may have to follow up happened since the previous call. Any thread.
+    bool TakeIdleWork() { return m_idleWork.exchange(false); }
+
     // The application object the toolkit created; only valid after the toolkit's entry.
     static WxWidgetsApp& Get();
 
     // The engine-driven event loop: null until OnInit. The toolkit's own main-loop pointer stays
     // null, so nothing of the toolkit tries to run or end this loop as its main loop.
     std::unique_ptr<WxWidgetsEventLoop> m_eventLoop;
+
+private:
+    std::atomic<bool> m_idleWakeUp{false};
+    std::atomic<bool> m_idleWork{false};
 };
 
 wxDECLARE_APP(WxWidgetsApp);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/globals/EngineGlobals.h"
+#include "wx/WxWidgetsApp.h"
 
 #include <wx/app.h>
 
@@ -11,6 +12,15 @@ bool WxWidgetsEventLoop::RunOnce() {
 
 bool WxWidgetsEventLoop::WaitForEventsUntil(std::chrono::steady_clock::time_point deadline) {
     return RunIteration(&deadline);
+}
+
+bool WxWidgetsEventLoop::ProcessIdleIfDue() {
+    const bool toolkitWork = WxWidgetsApp::Get().TakeIdleWork();
+    if (!m_idleDue && !toolkitWork && wxPendingDelete.IsEmpty()) {
+        return false;
+    }
+    m_idleDue = ProcessIdle();
+    return m_idleDue;
 }
 
 void WxWidgetsEventLoop::FlushPendingEvents() {
@@ -36,6 +46,11 @@ void WxWidgetsEventLoop::ScheduleExit(int) {
     WakeUp();
 }
 
+void WxWidgetsEventLoop::WakeUp() {
+    wxEventLoop::WakeUp();
+    m_messageWait.WakeUp();
+}
+
 bool WxWidgetsEventLoop::RunIteration(const std::chrono::steady_clock::time_point* waitDeadline) {
     if (IsRunning()) {
         ReportAssertion("Can't reenter a message loop.", __FILE__, __LINE__);
@@ -44,7 +59,7 @@ bool WxWidgetsEventLoop::RunIteration(const std::chrono::steady_clock::time_poin
     wxEventLoopActivator activate(this);
     bool handled = false;
     try {
-        if (IsMessageWaiting()) {
+        if (IsToolkitEventWaiting() || (waitDeadline == nullptr && Pending())) {
             handled = true;
             HandleWaitingMessage();
         } else if (waitDeadline != nullptr) {
@@ -56,13 +71,15 @@ bool WxWidgetsEventLoop::RunIteration(const std::chrono::steady_clock::time_poin
     } catch (...) {
         HandleEscapedException();
     }
+    m_idleDue = m_idleDue || handled;
     return handled;
 }
 
 // Queuing a toolkit event or asking the loop to exit posts no system message on this platform
-// (the toolkit wakes itself through an idle source instead), so both count as waiting here.
-bool WxWidgetsEventLoop::IsMessageWaiting() {
-    return m_shouldExit || Pending() || wxTheApp->HasPendingEvents();
+// (the toolkit wakes itself through an idle source instead), so both are looked for apart from
+// the system's queue; unlike a look at that queue, this costs no call into the window system.
+bool WxWidgetsEventLoop::IsToolkitEventWaiting() {
+    return m_shouldExit || wxTheApp->HasPendingEvents();
 }
 
 void WxWidgetsEventLoop::HandleWaitingMessage() {
@@ -82,13 +99,25 @@ void WxWidgetsEventLoop::HandleWaitingMessage() {
     }
 }
 
-// Sleeps in the toolkit's timed dispatch, which wakes for any system message, signal or timer.
+// Sleeps until a system message, signal or timer comes (MessageWait) and dispatches it; a message
+// already waiting is dispatched without sleeping, so an idle wait needs no look at the queue.
+// Past the deadline there is no sleep, only that look. The look is taken beforehand as well when
+// the toolkit has asked for an idle pass since the last wait: on GTK it removes the idle source
+// that the request installed, which the timed dispatch would otherwise run at once.
 bool WxWidgetsEventLoop::WaitForMessage(std::chrono::steady_clock::time_point deadline) {
     auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (remaining.count() <= 0) {
-        return false;
+    const bool pastDeadline = remaining.count() <= 0;
+    const bool idleWakeUp = WxWidgetsApp::Get().TakeIdleWakeUp();
+    if (pastDeadline || idleWakeUp) {
+        if (Pending()) {
+            HandleWaitingMessage();
+            return true;
+        }
+        if (pastDeadline) {
+            return false;
+        }
     }
-    const int dispatched = DispatchTimeout(static_cast<unsigned long>(remaining.count()));
+    const int dispatched = m_messageWait.WaitAndDispatch(*this, static_cast<unsigned long>(remaining.count()));
     wxTheApp->RethrowStoredException();
     NoteExitRequest();
     return dispatched != -1;

@@ -56,7 +56,7 @@ TEST_F(ProgramLifetimeTest, ClosingTheWindowThroughTheToolkitEndsTheLoopInThatIt
 }
 
 TEST_F(ProgramLifetimeTest, ClosingTheWindowInsideATickFinishesThatTick) {
-    // A command runs inside the tick, as the window messages of the tick's pump do.
+    // A command runs inside the tick, as the online service's callbacks do.
     Command closeWindow("test.closeWindow", "Closes the uploader window.");
     struct Closer {
         WxWorkshopUploaderFrame* frame;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <ostream>
 #include <stdexcept>
+#include <string>
 
 #include <gmock/gmock.h>
 #include <wx/timer.h>
@@ -178,12 +179,101 @@ TEST_F(WxWidgetsEventLoopTest, WaitReturnsWhenAMessageArrivesAndTimesOutWithoutO
     EXPECT_FALSE(g_quitRequested);
 }
 
+// A message that an earlier look at the queue saw and left there ends a wait at once: the wait
+// must not count only what arrived after that look.
+TEST_F(WxWidgetsEventLoopTest, WaitHandlesAMessageThatAnEarlierLookLeftWaiting) {
+    wxTimer timer;
+    bool fired = false;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { fired = true; });
+    timer.StartOnce(1);
+    for (const auto limit = Clock::now() + std::chrono::seconds(10); !Loop().Pending() && Clock::now() < limit;) {
+    }
+    ASSERT_TRUE(Loop().Pending());
+
+    EXPECT_TRUE(Loop().WaitForEventsUntil(Clock::now() + std::chrono::seconds(10)));
+    while (!fired && Loop().WaitForEventsUntil(Clock::now() + std::chrono::seconds(10))) {
+    }
+    EXPECT_TRUE(fired);
+}
+
 TEST_F(WxWidgetsEventLoopTest, WaitEndsTheLoopOnAnExitRequest) {
     Loop().ScheduleExit();
 
     EXPECT_TRUE(Loop().WaitForEventsUntil(Clock::now() + std::chrono::hours(1)));
     EXPECT_TRUE(g_quitRequested);
 }
+
+// What makes an idle pass due; each case must bring exactly one pass after a quiet spell.
+struct IdleCause {
+    const char* name;
+    void (*cause)(WxWidgetsEventLoop& loop);
+
+    friend void PrintTo(const IdleCause& idleCause, std::ostream* out) { *out << idleCause.name; }
+};
+
+struct IdlePassCounter {
+    int passes = 0;
+    void OnIdle(wxIdleEvent& event) {
+        ++passes;
+        event.Skip();
+    }
+};
+
+class IdlePassTest : public WxTest, public testing::WithParamInterface<IdleCause> {
+protected:
+    void SetUp() override {
+        WxTest::SetUp();
+        wxTheApp->Bind(wxEVT_IDLE, &IdlePassCounter::OnIdle, &m_counter);
+        // What the set-up itself left due, and what those passes bring in turn.
+        for (int before = -1, pass = 0; pass < 10 && m_counter.passes != before; ++pass) {
+            before = m_counter.passes;
+            Loop().ProcessIdleIfDue();
+        }
+        m_counter.passes = 0;
+    }
+    void TearDown() override {
+        wxTheApp->Unbind(wxEVT_IDLE, &IdlePassCounter::OnIdle, &m_counter);
+        WxTest::TearDown();
+    }
+
+    IdlePassCounter m_counter;
+};
+
+TEST_P(IdlePassTest, RunsOnceAfterItsCauseAndNotWhileNothingHappens) {
+    EXPECT_FALSE(Loop().ProcessIdleIfDue());
+    EXPECT_EQ(m_counter.passes, 0);
+
+    GetParam().cause(Loop());
+    Loop().ProcessIdleIfDue();
+    EXPECT_EQ(m_counter.passes, 1);
+    EXPECT_TRUE(wxPendingDelete.IsEmpty());
+
+    Loop().ProcessIdleIfDue();
+    EXPECT_EQ(m_counter.passes, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, IdlePassTest,
+                         testing::Values(IdleCause{"AMessageTheLoopHandled",
+                                                   [](WxWidgetsEventLoop& loop) {
+                                                       wxTheApp->CallAfter([] {});
+                                                       EXPECT_TRUE(loop.RunOnce());
+                                                   }},
+                                         IdleCause{"ARequestOfTheToolkit",
+                                                   [](WxWidgetsEventLoop&) {
+                                                       wxWakeUpIdle();
+                                                   }},
+                                         // As a handler run inside an engine tick does, outside the loop.
+                                         IdleCause{"AnEventProcessedOutsideTheLoop",
+                                                   [](WxWidgetsEventLoop&) {
+                                                       wxCommandEvent event(wxEVT_BUTTON);
+                                                       wxTheApp->ProcessEvent(event);
+                                                   }},
+                                         // As a closed window's deferred destruction, without the events of a window.
+                                         IdleCause{"AnObjectAwaitingDestruction",
+                                                   [](WxWidgetsEventLoop&) {
+                                                       wxPendingDelete.Append(new wxEvtHandler);
+                                                   }}),
+                         [](const testing::TestParamInfo<IdleCause>& info) { return std::string(info.param.name); });
 
 TEST_F(WxWidgetsEventLoopTest, FlushPendingEventsRunsEventsQueuedWhileFlushing) {
     int ran = 0;
