@@ -93,9 +93,9 @@ void WxWidgetsEventLoop::HandleWaitingMessage() {
         return;
     }
     if (Pending()) {
-        Dispatch();
+        const bool quitMessage = !m_messageWait.DispatchWaiting(*this);
         wxTheApp->RethrowStoredException();
-        NoteExitRequest();
+        NoteExitRequest(quitMessage);
     }
 }
 
@@ -105,8 +105,7 @@ void WxWidgetsEventLoop::HandleWaitingMessage() {
 // the toolkit has asked for an idle pass since the last wait: on GTK it removes the idle source
 // that the request installed, which the timed dispatch would otherwise run at once.
 bool WxWidgetsEventLoop::WaitForMessage(std::chrono::steady_clock::time_point deadline) {
-    auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    const bool pastDeadline = remaining.count() <= 0;
+    const bool pastDeadline = deadline <= std::chrono::steady_clock::now();
     const bool idleWakeUp = WxWidgetsApp::Get().TakeIdleWakeUp();
     if (pastDeadline || idleWakeUp) {
         if (Pending()) {
@@ -117,16 +116,20 @@ bool WxWidgetsEventLoop::WaitForMessage(std::chrono::steady_clock::time_point de
             return false;
         }
     }
-    const int dispatched = m_messageWait.WaitAndDispatch(*this, static_cast<unsigned long>(remaining.count()));
+    // A system wait may end a little before its deadline; the rest is waited for, so that a wait
+    // that handled nothing has always reached its deadline.
+    int dispatched = -1;
+    while (dispatched == -1 && std::chrono::steady_clock::now() < deadline) {
+        dispatched = m_messageWait.WaitAndDispatch(*this, deadline);
+    }
     wxTheApp->RethrowStoredException();
-    NoteExitRequest();
+    NoteExitRequest(dispatched == 0);
     return dispatched != -1;
 }
 
-// The toolkit's dispatch on this platform cannot report a quit message (it reports one whenever
-// its own run loop is not running), so a handler that asked the loop to exit is what counts.
-void WxWidgetsEventLoop::NoteExitRequest() {
-    if (m_shouldExit) {
+// A handler that asked the loop to exit, or the system's quit message, ends the loop.
+void WxWidgetsEventLoop::NoteExitRequest(bool quitMessage) {
+    if (m_shouldExit || quitMessage) {
         g_quitRequested = true;
     }
 }

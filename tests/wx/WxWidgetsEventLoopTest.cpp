@@ -179,6 +179,17 @@ TEST_F(WxWidgetsEventLoopTest, WaitReturnsWhenAMessageArrivesAndTimesOutWithoutO
     EXPECT_FALSE(g_quitRequested);
 }
 
+// Engine ticks follow one another no faster than their schedule: a wait that handled nothing
+// has reached its deadline, which falls between whole milliseconds here.
+TEST_F(WxWidgetsEventLoopTest, AWaitThatHandledNothingEndsNoSoonerThanItsDeadline) {
+    for (int wait = 0; wait < 10; ++wait) {
+        const auto deadline = Clock::now() + std::chrono::microseconds(2'300 + 130 * wait);
+
+        EXPECT_FALSE(Loop().WaitForEventsUntil(deadline));
+        EXPECT_GE(Clock::now(), deadline);
+    }
+}
+
 // A message that an earlier look at the queue saw and left there ends a wait at once: the wait
 // must not count only what arrived after that look.
 TEST_F(WxWidgetsEventLoopTest, WaitHandlesAMessageThatAnEarlierLookLeftWaiting) {

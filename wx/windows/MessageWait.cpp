@@ -4,20 +4,19 @@
 
 #include <windows.h>
 
-MessageWait::MessageWait() {
-    HANDLE event = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-    if (event != nullptr)
-        m_wakeEvent = reinterpret_cast<NativeHandle>(event);
-}
+MessageWait::MessageWait() : m_waitObject(CreateEventW(nullptr, FALSE, FALSE, nullptr)) {}
 
 MessageWait::~MessageWait() {
-    if (m_wakeEvent != kNoNativeHandle)
-        CloseHandle(reinterpret_cast<HANDLE>(m_wakeEvent));
+    if (m_waitObject != nullptr)
+        CloseHandle(m_waitObject);
 }
 
-int MessageWait::WaitAndDispatch(wxEventLoopBase& loop, unsigned long milliseconds) {
-    HANDLE wake = reinterpret_cast<HANDLE>(m_wakeEvent);
-    const DWORD handles = m_wakeEvent != kNoNativeHandle ? 1 : 0;
+int MessageWait::WaitAndDispatch(wxEventLoopBase& loop, std::chrono::steady_clock::time_point deadline) {
+    HANDLE wake = m_waitObject;
+    const DWORD handles = wake != nullptr ? 1 : 0;
+    // Rounded up: a wait that ends before the deadline would leave the loop with nothing done.
+    const auto remaining = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const DWORD milliseconds = remaining.count() > 0 ? static_cast<DWORD>(remaining.count()) : 0;
     // MWMO_INPUTAVAILABLE: a message that an earlier look at the queue saw but left there ends
     // the wait too, so no look is needed beforehand.
     const DWORD result = MsgWaitForMultipleObjectsEx(handles, handles != 0 ? &wake : nullptr, milliseconds,
@@ -26,13 +25,17 @@ int MessageWait::WaitAndDispatch(wxEventLoopBase& loop, unsigned long millisecon
         return 1;
     if (result != WAIT_OBJECT_0 + handles)
         return -1;
-    // Input is waiting: the toolkit's dispatch takes it without sleeping. Input that the system
-    // handled on its own while looking (a message sent from another thread) leaves nothing, which
-    // counts as the time having run out.
+    // Input is waiting: the toolkit's dispatch takes it without sleeping (0 for WM_QUIT). Input
+    // that the system handled on its own while looking (a message sent from another thread) leaves
+    // nothing to dispatch, which the dispatch reports as the time having run out.
     return loop.DispatchTimeout(0);
 }
 
+bool MessageWait::DispatchWaiting(wxEventLoopBase& loop) {
+    return loop.Dispatch();
+}
+
 void MessageWait::WakeUp() {
-    if (m_wakeEvent != kNoNativeHandle)
-        SetEvent(reinterpret_cast<HANDLE>(m_wakeEvent));
+    if (m_waitObject != nullptr)
+        SetEvent(m_waitObject);
 }
