@@ -18,17 +18,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repository=$PWD
+source scripts/sdk-folder.sh
 
 usage() { echo "usage: scripts/check-windows-installer.sh [--sdk FOLDER]" >&2; }
 sdk=""
 while (($#)); do
   case $1 in
     --sdk)
-      if (($# < 2)) || [[ ! -d "$2" ]]; then
-        usage
-        exit 2
-      fi
-      sdk=$(realpath "$2")
+      sdk=$(sdk_folder "${2-}")
       shift 2
       ;;
     *)
@@ -78,35 +75,47 @@ snapshot() {
   (cd "$WINEPREFIX/drive_c" && find . -path './users/*/Temp' -prune -o -printf '%y %p\n') | LC_ALL=C sort
 }
 
-# The zip holds one folder named after it, with exactly the flavour's files, as built (our programs
-# stripped as scripts/package-windows.sh strips them); it is unpacked in unpacked_folder for the
-# comparison with the install.
-#   check_zip <zip> <folder> <file>...: each file is "<name in the folder>=<where it was built>"
+# A flavour's setup and zip are there, and the zip holds one folder named after it, with exactly
+# the flavour's files, as built (our programs stripped as scripts/package-windows.sh strips them):
+# the program, its console twin, README.md, xrc\ and def\, and the flavour's own files. Sets
+# setup, the zip's folder unpacked (unpacked_folder, for the comparison with the install), and
+# before, the prefix's state before the install.
+#   start_flavour <package name> <packaging command> <build folder> <file>...
+#   (each file is "<name in the folder>=<where it was built>")
 unpacked=$work/unpacked
-check_zip() {
-  local zip=$1 folder=$2 entry
-  shift 2
+start_flavour() {
+  local folder=$1 packaging=$2 built=$3 entry
+  shift 3
+  setup=$packages/$folder-setup.exe
+  local zip=$packages/$folder-windows-x64.zip
+  for entry in "$setup" "$zip"; do
+    [[ -f "$entry" ]] || fail "no $entry: run $packaging first"
+  done
   rm -rf "$unpacked"
   mkdir -p "$unpacked"
   unzip -q "$zip" -d "$unpacked"
   [[ "$(ls -A "$unpacked")" == "$folder" ]] || fail "$zip does not hold just the folder $folder"
   unpacked_folder=$unpacked/$folder
-  local expected=() name built
-  for entry in "$@" $(cd "$repository" && find xrc def -type f | sed 's|.*|&=&|'); do
+  local expected=() name compared
+  for entry in "$@" brix-workshop-uploader.exe="$built/app/brix-workshop-uploader.exe" \
+    brix-workshop-uploader.com="$built/app/brix-workshop-uploader.com" README.md=README.md \
+    $(cd "$repository" && find xrc def -type f | sed 's|.*|&=&|'); do
     name=${entry%%=*}
-    built=${entry#*=}
+    compared=${entry#*=}
     expected+=("$name")
     if [[ "$name" == brix-*.exe || "$name" == brix-*.com ]]; then
-      scripts/strip-windows-program.sh "$built" "$work/stripped"
-      built=$work/stripped
+      scripts/strip-windows-program.sh "$compared" "$work/stripped"
+      compared=$work/stripped
     fi
-    cmp -s "$unpacked/$folder/$name" "$built" || fail "$zip: $name is not the one at ${entry#*=}"
+    cmp -s "$unpacked_folder/$name" "$compared" || fail "$zip: $name is not the one at ${entry#*=}"
   done
   local held
-  held=$(cd "$unpacked/$folder" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+  held=$(cd "$unpacked_folder" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
   [[ "$held" == "$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)" ]] ||
     fail "$zip holds other files than expected:"$'\n'"$held"
   say "$(basename "$zip") holds $(wc -l <<<"$held") files, as built"
+  before=$work/before-$folder.txt
+  snapshot >"$before"
 }
 
 # The silent install and what it must leave: the zip's files, the uninstaller, the shortcut, the
@@ -185,18 +194,8 @@ uninstall_and_check() {
 }
 
 # ---- The local-Workshop flavour --------------------------------------------------------------------
-name=brix-workshop-uploader-local-$version
-setup=$packages/$name-setup.exe
-zip=$packages/$name-windows-x64.zip
-for file in "$setup" "$zip"; do
-  [[ -f "$file" ]] || fail "no $file: run scripts/package-windows.sh first"
-done
-built=build/windows-package
-check_zip "$zip" "$name" brix-workshop-uploader.exe="$built/app/brix-workshop-uploader.exe" \
-  brix-workshop-uploader.com="$built/app/brix-workshop-uploader.com" \
-  brix-steam.exe="$built/platform/steam/brix-steam.exe" README.md=README.md
-before=$work/before.txt
-snapshot >"$before"
+start_flavour "brix-workshop-uploader-local-$version" scripts/package-windows.sh build/windows-package \
+  brix-steam.exe=build/windows-package/platform/steam/brix-steam.exe
 install_and_check "$setup"
 
 # From a working folder of its own, which holds nothing of the program's.
@@ -235,18 +234,8 @@ uninstall_and_check "$before"
 
 # ---- The players' flavour ------------------------------------------------------------------------
 if [[ -n "$sdk" ]]; then
-  name=brix-workshop-uploader-$version
-  setup=$packages/$name-setup.exe
-  zip=$packages/$name-windows-x64.zip
-  for file in "$setup" "$zip"; do
-    [[ -f "$file" ]] || fail "no $file: run scripts/package-windows.sh --sdk $sdk first"
-  done
-  built=build/windows-sdk
-  check_zip "$zip" "$name" brix-workshop-uploader.exe="$built/app/brix-workshop-uploader.exe" \
-    brix-workshop-uploader.com="$built/app/brix-workshop-uploader.com" \
-    steam_api64.dll="$sdk/redistributable_bin/win64/steam_api64.dll" README.md=README.md
-  before=$work/before-players.txt
-  snapshot >"$before"
+  start_flavour "brix-workshop-uploader-$version" "scripts/package-windows.sh --sdk $sdk" build/windows-sdk \
+    steam_api64.dll="$sdk/redistributable_bin/win64/steam_api64.dll"
   mkdir -p "$install"
   printf 'My own notes.\n' >"$install/$user_file"
   install_and_check "$setup"

@@ -12,18 +12,14 @@
 # The version is the top CMakeLists.txt's project(VERSION) (scripts/project-version.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/sdk-folder.sh
 
 usage() { echo "usage: scripts/package-windows.sh [--sdk FOLDER]" >&2; }
 sdk=""
 while (($#)); do
   case $1 in
     --sdk)
-      if (($# < 2)) || [[ ! -d "$2" ]]; then
-        usage
-        echo "--sdk needs the folder of an unpacked Steamworks SDK" >&2
-        exit 2
-      fi
-      sdk=$(realpath "$2")
+      sdk=$(sdk_folder "${2-}")
       shift 2
       ;;
     *)

@@ -12,14 +12,14 @@
 # package's path last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/sdk-folder.sh
 
 sdk=""
 windows=1
 while (($#)); do
   case $1 in
     --sdk)
-      [[ $# -ge 2 && -d "$2" ]] || { echo "package.sh: --sdk needs an unpacked Steamworks SDK folder" >&2; exit 2; }
-      sdk=$(realpath "$2")
+      sdk=$(sdk_folder "${2-}")
       shift 2 ;;
     --no-windows)
       windows=0
