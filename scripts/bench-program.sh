@@ -115,12 +115,13 @@ ask_to_end() {
 
 # Prints a figure line in the layout bench_program uses, and keeps it for the summary.
 figure() {
-  printf '%-44s %12.1f %s\n' "$1" "$2" "$3" | tee -a "$results"
+  printf '%-44s %12.2f %s\n' "$1" "$2" "$3" | tee -a "$results"
 }
 
-# user + system clock ticks of a process (all its threads).
-cpu_ticks() {
-  awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"
+# Processor time of a process's threads in nanoseconds (the scheduler's own count, exact where
+# /proc/<pid>/stat counts clock ticks of 10 ms: an idle figure under 1 % is a few ticks there).
+cpu_nanoseconds() {
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%.0f\n", sum }'
 }
 
 # Voluntary context switches of the main thread: how often it went to sleep.
@@ -150,14 +151,13 @@ watch_idle() {
   [[ -n "$pid" ]] || { echo "$label did not start" >&2; return 1; }
   # Start-up (timed by the startup part) is long over after this.
   sleep 5
-  local hz ticks0 wake0 start ticks1 wake1 end server="" server0=0 server1=0
-  hz=$(getconf CLK_TCK)
+  local cpu0 wake0 start cpu1 wake1 end server="" server0=0 server1=0
   [[ -z "$windows" ]] || server=$(wine_server_pid)
-  [[ -z "$server" ]] || server0=$(cpu_ticks "$server")
-  ticks0=$(cpu_ticks "$pid"); wake0=$(wakeups "$pid"); start=$(date +%s.%N)
+  [[ -z "$server" ]] || server0=$(cpu_nanoseconds "$server")
+  cpu0=$(cpu_nanoseconds "$pid"); wake0=$(wakeups "$pid"); start=$(date +%s.%N)
   sleep 10
-  ticks1=$(cpu_ticks "$pid"); wake1=$(wakeups "$pid"); end=$(date +%s.%N)
-  [[ -z "$server" ]] || server1=$(cpu_ticks "$server")
+  cpu1=$(cpu_nanoseconds "$pid"); wake1=$(wakeups "$pid"); end=$(date +%s.%N)
+  [[ -z "$server" ]] || server1=$(cpu_nanoseconds "$server")
   ask_to_end "$pid" "$@"
   wait "$time_pid" || true
   if ! grep -q 'Exit status: 0' "$scratch/time.txt" || [[ -s "$scratch/output.txt" ]]; then
@@ -168,10 +168,10 @@ watch_idle() {
   local wall
   wall=$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')
   figure "$label: idle processor use" \
-    "$(awk -v t="$((ticks1 - ticks0))" -v hz="$hz" -v w="$wall" 'BEGIN { print 100 * t / hz / w }')" "% of one core"
+    "$(awk -v t="$((cpu1 - cpu0))" -v w="$wall" 'BEGIN { print 100 * t / 1e9 / w }')" "% of one core"
   if [[ -n "$server" ]]; then
     figure "$label: wine server processor use" \
-      "$(awk -v t="$((server1 - server0))" -v hz="$hz" -v w="$wall" 'BEGIN { print 100 * t / hz / w }')" "% of one core"
+      "$(awk -v t="$((server1 - server0))" -v w="$wall" 'BEGIN { print 100 * t / 1e9 / w }')" "% of one core"
   fi
   figure "$label: main-thread wake-ups per second" \
     "$(awk -v n="$((wake1 - wake0))" -v w="$wall" 'BEGIN { print n / w }')" "/s"
@@ -234,6 +234,6 @@ awk '
       for (a = 1; a <= n; ++a) sorted[a] = values[label, a] + 0
       for (a = 1; a <= n; ++a) for (b = a + 1; b <= n; ++b) if (sorted[b] < sorted[a]) { t = sorted[a]; sorted[a] = sorted[b]; sorted[b] = t }
       median = n % 2 ? sorted[(n + 1) / 2] : (sorted[n / 2] + sorted[n / 2 + 1]) / 2
-      printf "%s %10.1f [%.1f .. %.1f] %s\n", label, median, sorted[1], sorted[n], units[label]
+      printf "%s %10.2f [%.2f .. %.2f] %s\n", label, median, sorted[1], sorted[n], units[label]
     }
   }' "$results"
