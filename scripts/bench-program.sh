@@ -124,6 +124,12 @@ cpu_nanoseconds() {
   cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%.0f\n", sum }'
 }
 
+# A share of one core in percent: nanoseconds of processor time over seconds of wall time.
+#   percent_of_core <nanoseconds> <seconds>
+percent_of_core() {
+  awk -v t="$1" -v w="$2" 'BEGIN { print 100 * t / 1e9 / w }'
+}
+
 # Voluntary context switches of the main thread: how often it went to sleep.
 wakeups() {
   awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$1/status"
@@ -168,10 +174,10 @@ watch_idle() {
   local wall
   wall=$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')
   figure "$label: idle processor use" \
-    "$(awk -v t="$((cpu1 - cpu0))" -v w="$wall" 'BEGIN { print 100 * t / 1e9 / w }')" "% of one core"
+    "$(percent_of_core "$((cpu1 - cpu0))" "$wall")" "% of one core"
   if [[ -n "$server" ]]; then
     figure "$label: wine server processor use" \
-      "$(awk -v t="$((server1 - server0))" -v w="$wall" 'BEGIN { print 100 * t / 1e9 / w }')" "% of one core"
+      "$(percent_of_core "$((server1 - server0))" "$wall")" "% of one core"
   fi
   figure "$label: main-thread wake-ups per second" \
     "$(awk -v n="$((wake1 - wake0))" -v w="$wall" 'BEGIN { print n / w }')" "/s"

@@ -9,8 +9,8 @@
 // What ends the program (each sets g_quitRequested, after which the events still queued are
 // flushed): the loop being asked to exit (Exit, ScheduleExit, also from a signal handler run by
 // the toolkit), an exit request made by a message the loop dispatched, the system's quit message
-// (WM_QUIT on Windows, from this program or another), and an exception escaping
-// a handler that the application's exception hook does not absorb.
+// (WM_QUIT on Windows, from this program or another), and an exception escaping a handler that
+// the application's exception hook does not absorb.
 //
 // Calling RunOnce or WaitForEventsUntil from inside a handler that this loop dispatched is a
 // programming error: it is reported as an assertion and the call returns false, doing nothing.

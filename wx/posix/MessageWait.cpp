@@ -7,7 +7,8 @@
 namespace {
 // A source that is ready once its deadline (monotonic microseconds, as GLib counts them) has
 // passed, and otherwise bounds the poll's sleep by it. Dispatching it marks the wait as run out
-// and disarms it until the next wait.
+// and disarms it until the next wait, so that a loop nested in a handler of the same iteration (a
+// modal dialog) does not find it ready over and over.
 struct DeadlineSource {
     GSource source;
     gint64 deadline;

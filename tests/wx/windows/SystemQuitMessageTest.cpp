@@ -1,5 +1,6 @@
 // WM_QUIT, the system's quit message, ends the engine-driven loop whether a wait or a look at what
-// is waiting takes it, and whether this thread or another program posted it.
+// is waiting takes it, and whether this thread or another one posted it (as another program's
+// PostThreadMessage does).
 #include "tests/support/WxTestEnvironment.h"
 
 #include "engine/globals/EngineGlobals.h"
